@@ -1,0 +1,57 @@
+// Search options and the flag words shared across the program.
+//
+// AppFlags is the one global bit word of the program: the current search
+// options in its low six bits, interface and file state above them.
+// ProfileFlags is the active dictionary's flag word; the settings loader
+// fills it, but the search core reads it (encoding, reverse output), so it
+// lives down here where every reader can see it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace wf {
+
+// --- AppFlags -------------------------------------------------------------
+inline constexpr std::uint32_t kSearchDirectionMask = 0x3;  // 0 "<>", 1 ">>", 2 "<<"
+inline constexpr std::uint32_t kCaseSensitive = 0x4;
+inline constexpr std::uint32_t kLineBegin = 0x8;
+inline constexpr std::uint32_t kWordBegin = 0x10;
+inline constexpr std::uint32_t kWordEnd = 0x20;
+inline constexpr std::uint32_t kOpenDialog = 0x40;
+inline constexpr std::uint32_t kNoDictionary = 0x80;
+inline constexpr std::uint32_t kModalGuard = 0x100;
+inline constexpr std::uint32_t kSettingsUtf8 = 0x200;
+inline constexpr std::uint32_t kToggleBackground = 0x400;
+inline constexpr std::uint32_t kTargetItalics = 0x800;
+inline constexpr std::uint32_t kIndentTarget = 0x1000;
+
+inline constexpr std::uint32_t kSearchOptionsMask = 0x3F;  // bits 0-5
+inline constexpr std::uint32_t kDisplayOptionsMask = 0x1C00;
+// Options word of a freshly reset profile: open dialog, all display options.
+inline constexpr std::uint32_t kDefaultOptions = 0x1C40;
+
+inline std::uint32_t AppFlags = 0;
+
+// --- ProfileFlags (settings key "SwitchLanguage") ---------------------------
+inline constexpr std::uint32_t kGermanUi = 0x1;
+inline constexpr std::uint32_t kReverseOutput = 0x2;
+inline constexpr std::uint32_t kIso8859Dictionary = 0x4;
+inline constexpr std::uint32_t kLingoPadDictionary = 0x200;
+
+inline std::uint32_t ProfileFlags = 0;
+
+// --- Hit limit and history -------------------------------------------------
+inline constexpr std::int32_t kMinMaxHits = 1;
+inline constexpr std::int32_t kMaxMaxHits = 9999;
+inline constexpr std::int32_t kDefaultMaxHits = 99;
+
+inline std::int32_t MaxHits = kDefaultMaxHits;
+
+inline constexpr int kHistoryEntries = 5;
+inline constexpr int kHistoryEntryUnits = 64;  // 63 units plus the terminator
+
+using HistoryEntry = std::array<char16_t, kHistoryEntryUnits>;
+inline std::array<HistoryEntry, kHistoryEntries> SearchHistory{};
+
+}  // namespace wf

@@ -1,0 +1,28 @@
+// The static buffers that several subsystems share by turns.
+//
+// Nothing in the program allocates on its hot paths; these areas are lent
+// out in turn: BlockBuffer holds dictionary blocks during a scan and the
+// settings image while settings are loaded or edited, LineBuffer the line
+// being assembled, WideScratch short-lived formatted texts. No caller keeps
+// text in WideScratch across a call into another subsystem.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace wf {
+
+inline constexpr std::size_t kBlockBufferSize = 65536;
+inline constexpr std::size_t kLineBufferSize = 65536;
+inline constexpr std::size_t kWideScratchUnits = 1024;
+inline constexpr std::size_t kStatusTextUnits = 1024;
+
+inline std::array<std::uint8_t, kBlockBufferSize> BlockBuffer{};
+inline std::array<std::uint8_t, kLineBufferSize> LineBuffer{};
+inline std::array<char16_t, kWideScratchUnits> WideScratch{};
+
+// The status line's text, zero-terminated.
+inline std::array<char16_t, kStatusTextUnits> StatusText{};
+
+}  // namespace wf
