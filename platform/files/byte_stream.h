@@ -2,7 +2,7 @@
 //
 // Paths are UTF-16 in the program and UTF-8 on disk. Streams are always
 // binary: nothing is translated. A read returns the bytes actually read; when
-// it falls short, AtEnd() and HasError() tell why.
+// it falls short, AtEnd() and HasError() tell why. A directory never opens.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace wf {
 enum class OpenMode { Read, Write, Append };
 
 class ByteStream {
-public:
+  public:
     ByteStream() = default;
     ~ByteStream();
     ByteStream(const ByteStream&) = delete;
@@ -22,18 +22,24 @@ public:
     // Opens the zero-terminated UTF-16 path. Write truncates or creates.
     bool Open(const char16_t* path, OpenMode mode);
     bool IsOpen() const { return file_ != nullptr; }
-    void Close();
+    // Closes the stream; false when buffered data could not be written.
+    bool Close();
 
     std::size_t Read(void* buffer, std::size_t count);
     std::size_t Write(const void* data, std::size_t count);
     bool PutChar(int byte);
     bool SeekFromStart(long offset);
+    // Position from the start, or -1 when it is not known.
+    long Tell() const;
 
+    // AtEnd: a read met the end of the file. HasError: a read or write failed
+    // (or the stream is not open).
     bool AtEnd() const;
     bool HasError() const;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
 };
 
 }  // namespace wf

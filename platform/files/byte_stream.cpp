@@ -1,0 +1,103 @@
+#include "platform/files/byte_stream.h"
+
+#include <sys/stat.h>
+
+#include "platform/files/file_faults.h"
+#include "platform/files/native_path.h"
+
+namespace wf {
+
+namespace {
+
+const char* ModeText(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::Read:
+            return "rbe";
+        case OpenMode::Write:
+            return "wbe";
+        case OpenMode::Append:
+            return "abe";
+    }
+    return "rbe";
+}
+
+}  // namespace
+
+ByteStream::~ByteStream() {
+    Close();
+}
+
+bool ByteStream::Open(const char16_t* path, OpenMode mode) {
+    Close();
+    NativePath native{};
+    if (FileServiceFails(kFailOpen) || !ToNativePath(path, native)) {
+        return false;
+    }
+    std::FILE* file = std::fopen(native.data(), ModeText(mode));
+    if (file == nullptr) {
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return false;
+    }
+    file_ = file;
+    failed_ = false;
+    return true;
+}
+
+bool ByteStream::Close() {
+    if (file_ == nullptr) {
+        return true;
+    }
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    failed_ = false;
+    return closed;
+}
+
+std::size_t ByteStream::Read(void* buffer, std::size_t count) {
+    if (file_ == nullptr || count == 0) {
+        return 0;
+    }
+    if (FileServiceFails(kFailRead)) {
+        failed_ = true;
+        return 0;
+    }
+    return std::fread(buffer, 1, count, file_);
+}
+
+std::size_t ByteStream::Write(const void* data, std::size_t count) {
+    if (file_ == nullptr || count == 0) {
+        return 0;
+    }
+    if (FileServiceFails(kFailWrite)) {
+        failed_ = true;
+        return 0;
+    }
+    return std::fwrite(data, 1, count, file_);
+}
+
+bool ByteStream::PutChar(int byte) {
+    const unsigned char value = static_cast<unsigned char>(byte);
+    return Write(&value, 1) == 1;
+}
+
+bool ByteStream::SeekFromStart(long offset) {
+    return file_ != nullptr && offset >= 0 && std::fseek(file_, offset, SEEK_SET) == 0;
+}
+
+long ByteStream::Tell() const {
+    return file_ != nullptr ? std::ftell(file_) : -1;
+}
+
+bool ByteStream::AtEnd() const {
+    return file_ == nullptr || std::feof(file_) != 0;
+}
+
+bool ByteStream::HasError() const {
+    return file_ == nullptr || failed_ || std::ferror(file_) != 0;
+}
+
+}  // namespace wf

@@ -1,0 +1,90 @@
+#include "platform/files/byte_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/files/file_faults.h"
+#include "tests/support/temp_dir.h"
+
+namespace wf {
+namespace {
+
+class ByteStreamTest : public testing::Test {
+  protected:
+    void TearDown() override { ResetFilesStateForTests(); }
+    test::TempDir dir_;
+};
+
+TEST_F(ByteStreamTest, WritesAndReadsBytesUntranslatedOnANonAsciiPath) {
+    const std::u16string path = test::WidePath(dir_ / "W\xC3\xB6rter \xE2\x82\xAC.txt");
+    const std::string bytes("a\r\nb\0\xFF\n", 7);
+    {
+        ByteStream out;
+        ASSERT_TRUE(out.Open(path.c_str(), OpenMode::Write));
+        EXPECT_EQ(out.Write(bytes.data(), bytes.size()), bytes.size());
+        EXPECT_TRUE(out.PutChar('!'));
+        EXPECT_TRUE(out.Close());
+    }
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "W\xC3\xB6rter \xE2\x82\xAC.txt"), bytes + "!");
+
+    ByteStream in;
+    ASSERT_TRUE(in.Open(path.c_str(), OpenMode::Read));
+    std::array<char, 16> buffer{};
+    EXPECT_EQ(in.Read(buffer.data(), 3), 3u);
+    EXPECT_FALSE(in.AtEnd());
+    EXPECT_EQ(in.Read(buffer.data(), buffer.size()), 5u);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_FALSE(in.HasError());
+    EXPECT_TRUE(in.SeekFromStart(1));
+    EXPECT_FALSE(in.AtEnd());
+    EXPECT_EQ(in.Tell(), 1);
+    EXPECT_EQ(in.Read(buffer.data(), 1), 1u);
+    EXPECT_EQ(buffer[0], '\r');
+}
+
+TEST_F(ByteStreamTest, AppendKeepsWhatWasThere) {
+    test::WriteFileBytes(dir_ / "pad.txt", "one\n");
+    ByteStream out;
+    ASSERT_TRUE(out.Open(test::WidePath(dir_ / "pad.txt").c_str(), OpenMode::Append));
+    out.Write("two\n", 4);
+    out.Close();
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "pad.txt"), "one\ntwo\n");
+}
+
+TEST_F(ByteStreamTest, RefusesMissingFilesDirectoriesAndEmptyPaths) {
+    ByteStream stream;
+    EXPECT_FALSE(stream.Open(test::WidePath(dir_ / "missing").c_str(), OpenMode::Read));
+    EXPECT_FALSE(stream.Open(test::WidePath(dir_.path()).c_str(), OpenMode::Read));
+    EXPECT_FALSE(stream.Open(u"", OpenMode::Read));
+    EXPECT_FALSE(stream.IsOpen());
+    std::array<char, 4> buffer{};
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 0u);
+    EXPECT_TRUE(stream.HasError());
+}
+
+TEST_F(ByteStreamTest, FaultHooksMakeServicesFail) {
+    test::WriteFileBytes(dir_ / "f", "abc");
+    const std::u16string path = test::WidePath(dir_ / "f");
+    ByteStream stream;
+
+    FailingFileServices = kFailOpen;
+    EXPECT_FALSE(stream.Open(path.c_str(), OpenMode::Read));
+
+    FailingFileServices = kFailRead;
+    ASSERT_TRUE(stream.Open(path.c_str(), OpenMode::Read));
+    std::array<char, 4> buffer{};
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 0u);
+    EXPECT_TRUE(stream.HasError());
+    EXPECT_FALSE(stream.AtEnd());
+
+    FailingFileServices = kFailWrite;
+    ASSERT_TRUE(stream.Open(path.c_str(), OpenMode::Write));
+    EXPECT_EQ(stream.Write("xyz", 3), 0u);
+    EXPECT_FALSE(stream.PutChar('x'));
+    EXPECT_TRUE(stream.HasError());
+}
+
+}  // namespace
+}  // namespace wf
