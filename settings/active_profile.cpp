@@ -1,0 +1,122 @@
+#include "settings/active_profile.h"
+
+#include "core/result_buffer.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "platform/text/utf_conversion.h"
+#include "settings/program_paths.h"
+#include "settings/settings_parser.h"
+#include "settings/text_loading.h"
+
+namespace wf {
+
+namespace {
+
+constexpr char16_t kSettingsExtension[] = u"ini";
+
+// The first command-line argument, or an empty view when there is none.
+std::u16string_view CommandLineArgument(const char16_t* commandLine) {
+    if (commandLine == nullptr || commandLine[0] == 0) {
+        return {};
+    }
+    const std::u16string_view line(commandLine);
+    if (line[0] == u'"') {
+        const std::size_t close = line.find(u'"', 1);
+        return close == std::u16string_view::npos ? std::u16string_view{}
+                                                  : line.substr(1, close - 1);
+    }
+    return line.substr(0, line.find(u' '));
+}
+
+// Applies the "ini" rule to the file name only: the handheld's program path
+// always has an extension, here a "." may stand only in a folder name.
+void DeriveSettingsPath(PathBuffer& path) {
+    const std::size_t length = WideLength(path.data());
+    const int separator = LastSeparatorIndex(path.data());
+    std::size_t dot = length;
+    for (std::size_t i = static_cast<std::size_t>(separator + 1); i < length; ++i) {
+        if (path[i] == u'.') {
+            dot = i;
+        }
+    }
+    const std::size_t extensionStart = dot < length ? dot + 1 : length + 1;
+    if (extensionStart + WideLength(kSettingsExtension) >= path.size()) {
+        path[0] = 0;  // no room: no settings file
+        return;
+    }
+    path[extensionStart - 1] = u'.';
+    for (std::size_t i = 0; kSettingsExtension[i] != 0; ++i) {
+        path[extensionStart + i] = kSettingsExtension[i];
+    }
+    path[extensionStart + WideLength(kSettingsExtension)] = 0;
+}
+
+template <std::size_t N, std::size_t M>
+void CopyText(std::array<char16_t, N>& target, const std::array<char16_t, M>& source) {
+    std::size_t i = 0;
+    for (; i + 1 < N && i < M && source[i] != 0; ++i) {
+        target[i] = source[i];
+    }
+    target[i] = 0;
+}
+
+}  // namespace
+
+ProfileFields ActiveProfileFields() {
+    return {&DictionaryPath, &StatusText, &AppFlags, &ProfileFlags, &FontSize, &MaxHits};
+}
+
+void InitSettings(const char16_t* commandLine) {
+    const std::u16string_view argument = CommandLineArgument(commandLine);
+    GetProgramPath(SettingsPath, kProgramPathAndDefault);
+    if (argument.empty() || argument.size() >= kMaxPathUnits) {
+        DeriveSettingsPath(SettingsPath);
+    } else {
+        argument.copy(SettingsPath.data(), argument.size());
+        SettingsPath[argument.size()] = 0;
+    }
+    ReadSettingsFile();
+}
+
+void ReadSettingsFile() {
+    for (HistoryEntry& entry : SearchHistory) {
+        entry[0] = 0;
+    }
+    ResultBuffer[0] = 0;
+    std::size_t length = 0;
+    ByteStream file;
+    if (file.Open(SettingsPath.data(), OpenMode::Read)) {
+        length = LoadTextFile(file, AppFlags);
+        file.Close();
+    }
+    LoadActiveProfile(length);
+}
+
+void LoadProfile(std::size_t length, DictionaryListSink* dialog, const ProfileFields& profile) {
+    ParseSettings(length, nullptr, nullptr, dialog, profile);
+    if (!FileExists(profile.path->data(), false)) {
+        *profile.options |= kNoDictionary;
+    }
+    if (dialog == nullptr) {
+        StartMessageBuffer& message = *profile.startMessage;
+        if (message[0] == 0 && WideLength(profile.path->data()) < message.size()) {
+            CopyText(message, *profile.path);
+        }
+        CopyText(StartMessageText, message);
+    }
+}
+
+void LoadActiveProfile(std::size_t length) {
+    const ProfileFields active = ActiveProfileFields();
+    ResetProfile(active, kPlatformFontSize);
+    LoadProfile(length, nullptr, active);
+}
+
+void ResetSettingsStateForTests() {
+    SettingsPath.fill(0);
+    DictionaryPath.fill(0);
+    StartMessageText.fill(0);
+    FontSize = 0;
+}
+
+}  // namespace wf

@@ -1,0 +1,44 @@
+// The start-up read: the command line, the settings file and the active
+// dictionary profile.
+//
+// The active profile is spread over globals: DictionaryPath, StatusText and
+// StartMessageText, AppFlags, ProfileFlags, FontSize and MaxHits. When
+// InitSettings returns, all of them hold their values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "settings/dictionary_list_sink.h"
+#include "settings/dictionary_profile.h"
+
+namespace wf {
+
+// The start message again, shown whenever the search dialog opens.
+inline StartMessageBuffer StartMessageText{};
+inline std::int32_t FontSize = 0;
+
+// Takes the command line (zero-terminated; its optional first argument,
+// quoted or up to the first blank, names the settings file), fixes
+// SettingsPath and DictionaryPath and runs ReadSettingsFile.
+void InitSettings(const char16_t* commandLine);
+
+// Empties the search history and the result text, loads SettingsPath and
+// makes its first block the active profile.
+void ReadSettingsFile();
+
+// Reads block 0 of the first `length` bytes of BlockBuffer into `profile`,
+// marks a missing dictionary, and without a dialog fills an empty start
+// message with the path and copies it to StartMessageText.
+void LoadProfile(std::size_t length, DictionaryListSink* dialog, const ProfileFields& profile);
+
+// Resets the active profile (font size -12) and loads block 0 into it.
+void LoadActiveProfile(std::size_t length);
+
+// The globals of the active profile, as parser fields.
+ProfileFields ActiveProfileFields();
+
+// Puts the settings globals back to their program-start values (tests only).
+void ResetSettingsStateForTests();
+
+}  // namespace wf

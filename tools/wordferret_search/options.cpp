@@ -1,0 +1,131 @@
+#include "tools/wordferret_search/options.h"
+
+#include <array>
+#include <string_view>
+
+namespace wf::cli {
+
+namespace {
+
+enum class OptionKind { ShowProfile, Settings, Help, Version };
+
+struct OptionSpec {
+    std::string_view name;
+    OptionKind kind;
+    bool takesValue;
+};
+
+constexpr std::array<OptionSpec, 4> kOptionSpecs{{
+    {"--show-profile", OptionKind::ShowProfile, false},
+    {"--settings", OptionKind::Settings, true},
+    {"--help", OptionKind::Help, false},
+    {"--version", OptionKind::Version, false},
+}};
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// The argument as it may stand in a one-line message.
+std::string Quoted(std::string_view argument) {
+    std::string text = "'";
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte < 0x20 || byte == 0x7F ? '?' : c;
+    }
+    return text + "'";
+}
+
+ParseOutcome Fail(std::string message) {
+    ParseOutcome outcome;
+    outcome.ok = false;
+    outcome.error = std::move(message);
+    return outcome;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: wordferret-search --show-profile [--settings FILE]\n"
+           "       wordferret-search --help | --version\n"
+           "\n"
+           "  --show-profile   read the settings as the windowed program does at start-up\n"
+           "                   and print the active dictionary profile\n"
+           "  --settings FILE  read FILE instead of wordferret.ini beside the program\n"
+           "  --help           show this text\n"
+           "  --version        show the version\n";
+}
+
+ParseOutcome ParseOptions(int argc, const char* const* argv) {
+    ParseOutcome outcome;
+    Options& options = outcome.options;
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (const std::size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+            hasInlineValue = true;
+        }
+        const OptionSpec* spec = FindOption(argument);
+        if (spec == nullptr) {
+            return Fail((argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                        Quoted(argument));
+        }
+        if (hasInlineValue && !spec->takesValue) {
+            return Fail("option " + Quoted(argument) + " takes no value");
+        }
+        std::string_view value;
+        if (spec->takesValue) {
+            if (hasInlineValue) {
+                value = inlineValue;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                return Fail("option " + Quoted(argument) + " needs a value");
+            }
+            if (value.empty()) {
+                return Fail("option " + Quoted(argument) + " needs a value");
+            }
+        }
+        switch (spec->kind) {
+            case OptionKind::ShowProfile:
+                options.command = Command::ShowProfile;
+                break;
+            case OptionKind::Settings:
+                if (options.hasSettingsFile) {
+                    return Fail("option '--settings' given twice");
+                }
+                options.hasSettingsFile = true;
+                options.settingsFile = value;
+                break;
+            case OptionKind::Help:
+                help = true;
+                break;
+            case OptionKind::Version:
+                version = true;
+                break;
+        }
+    }
+    if (help) {
+        options.command = Command::Help;
+    } else if (version) {
+        options.command = Command::Version;
+    } else if (options.command == Command::None) {
+        return Fail("nothing to do; try --help");
+    } else if (options.hasSettingsFile && options.command != Command::ShowProfile) {
+        return Fail("option '--settings' needs --show-profile");
+    }
+    return outcome;
+}
+
+}  // namespace wf::cli

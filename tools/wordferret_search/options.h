@@ -1,0 +1,27 @@
+// The command line of wordferret-search.
+#pragma once
+
+#include <string>
+
+namespace wf::cli {
+
+enum class Command { None, ShowProfile, Help, Version };
+
+struct Options {
+    Command command = Command::None;
+    bool hasSettingsFile = false;
+    std::string settingsFile;
+};
+
+struct ParseOutcome {
+    bool ok = true;
+    Options options;
+    std::string error;  // one line, without the program name, when !ok
+};
+
+ParseOutcome ParseOptions(int argc, const char* const* argv);
+
+// The text printed by --help.
+const char* UsageText();
+
+}  // namespace wf::cli
