@@ -1,0 +1,49 @@
+// Choosing and holding the active back end.
+#include "platform/backends/backend.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/backends/backend_factory.h"
+#include "platform/backends/screen.h"
+
+namespace wf {
+
+namespace {
+
+std::unique_ptr<Backend>& Active() {
+    static std::unique_ptr<Backend> backend;
+    return backend;
+}
+
+}  // namespace
+
+Backend& ActiveBackend() {
+    auto& backend = Active();
+    if (backend == nullptr) {
+        const char* env = std::getenv("WF_BACKEND");
+        if (env == nullptr || std::strcmp(env, "headless") != 0) {
+            backend = detail::MakeSdlBackend();
+        }
+        if (backend == nullptr) {
+            backend = detail::MakeHeadlessBackend();
+        }
+        // Only now: resizing sends messages, which read the clock.
+        ResizeScreen(backend->InitialScreenSize());
+    }
+    return *backend;
+}
+
+bool StartBackend(BackendKind kind) {
+    std::unique_ptr<Backend> fresh =
+        kind == BackendKind::Sdl ? detail::MakeSdlBackend() : detail::MakeHeadlessBackend();
+    if (fresh == nullptr) {
+        return false;
+    }
+    Active() = std::move(fresh);
+    ResizeScreen(Active()->InitialScreenSize());
+    return true;
+}
+
+}  // namespace wf

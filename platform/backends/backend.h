@@ -1,0 +1,46 @@
+// The presentation back end: where input comes from and where the composed
+// screen goes.
+//
+// Two back ends: headless (memory only, input injected by tests) and SDL2
+// (a real desktop window). The first use of ActiveBackend() starts the one
+// named by the environment variable WF_BACKEND ("headless" or "sdl"; SDL2 by
+// default, falling back to headless when no display can be opened).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/drawing/geometry.h"
+
+namespace wf {
+
+enum class BackendKind { Headless, Sdl };
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual BackendKind Kind() const = 0;
+    // Turns pending outside events into queued input; never blocks.
+    virtual void PollEvents() = 0;
+    // Blocks until an event arrives or timeout_ms passes (-1: no limit).
+    virtual void WaitEvents(int timeout_ms) = 0;
+    // Shows the composed screen if it changed since the last call.
+    virtual void Present() = 0;
+    virtual std::uint32_t NowMs() = 0;
+    // The screen size the back end starts with; applied once it is active.
+    virtual Size InitialScreenSize() const = 0;
+
+    // The desktop clipboard, where there is one.
+    virtual bool SetClipboardText(const std::u16string& /*text*/) { return false; }
+    virtual bool GetClipboardText(std::u16string* /*text*/) { return false; }
+    virtual void SetWaitCursor(bool /*on*/) {}
+    virtual void RaiseDesktopWindow() {}
+};
+
+Backend& ActiveBackend();
+// Replaces the active back end; false when it cannot start (SDL without a
+// display), in which case the old one stays.
+bool StartBackend(BackendKind kind);
+
+}  // namespace wf

@@ -1,0 +1,241 @@
+#include "platform/backends/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/backends/backend_factory.h"
+#include "platform/backends/screen.h"
+#include "platform/fonts/font_face.h"
+#include "platform/windows/input.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/queue_state.h"
+#include "platform/windows/window.h"
+#include "platform/windows/window_table.h"
+
+namespace wf {
+
+namespace {
+
+enum class ItemKind {
+    PenDown,
+    RightDown,
+    PenMove,
+    PenUp,
+    KeyDown,
+    KeyUp,
+    Text,
+    Pause,
+    Close,
+    Resize
+};
+
+struct ScriptItem {
+    ItemKind kind = ItemKind::Pause;
+    Point point;
+    int value = 0;
+    std::u16string text;
+    Size size;
+};
+
+ScriptItem Item(ItemKind kind, Point point = {}, int value = 0) {
+    ScriptItem item;
+    item.kind = kind;
+    item.point = point;
+    item.value = value;
+    return item;
+}
+
+struct HeadlessState {
+    std::deque<ScriptItem> script;
+    std::uint32_t clock = 0;
+    std::function<bool()> idle_hook;
+};
+
+inline HeadlessState Headless;
+
+void Deliver(const ScriptItem& item) {
+    switch (item.kind) {
+        case ItemKind::PenDown:
+            DeliverPenDown(item.point, false);
+            break;
+        case ItemKind::RightDown:
+            DeliverPenDown(item.point, true);
+            break;
+        case ItemKind::PenMove:
+            DeliverPenMove(item.point);
+            break;
+        case ItemKind::PenUp:
+            DeliverPenUp(item.point);
+            break;
+        case ItemKind::KeyDown:
+            DeliverKeyDown(item.value);
+            break;
+        case ItemKind::KeyUp:
+            DeliverKeyUp(item.value);
+            break;
+        case ItemKind::Text:
+            DeliverTypedText(item.text.c_str());
+            break;
+        case ItemKind::Pause:
+            Headless.clock += static_cast<std::uint32_t>(item.value);
+            break;
+        case ItemKind::Close:
+            DeliverCloseRequest();
+            break;
+        case ItemKind::Resize:
+            ResizeScreen(item.size);
+            break;
+    }
+}
+
+bool DeliverNext() {
+    if (Headless.script.empty()) {
+        return false;
+    }
+    const ScriptItem item = Headless.script.front();
+    Headless.script.pop_front();
+    Deliver(item);
+    return true;
+}
+
+class HeadlessBackend final : public Backend {
+  public:
+    BackendKind Kind() const override { return BackendKind::Headless; }
+
+    void PollEvents() override {
+        // The next input waits until the program has settled.
+        if (detail::QueueIsEmpty() && !detail::FirstDamagedWindow({})) {
+            DeliverNext();
+        }
+    }
+
+    void WaitEvents(int timeout_ms) override {
+        if (DeliverNext()) {
+            return;
+        }
+        if (timeout_ms >= 0) {
+            Headless.clock += static_cast<std::uint32_t>(timeout_ms);
+            return;
+        }
+        if (Headless.idle_hook && Headless.idle_hook()) {
+            return;
+        }
+        std::fprintf(stderr,
+                     "headless back end: the program waits for input, but none is injected "
+                     "and no timer is set\n");
+        std::abort();
+    }
+
+    void Present() override {}
+    Size InitialScreenSize() const override { return GetScreenSize(); }
+    std::uint32_t NowMs() override { return Headless.clock; }
+};
+
+void Push(ScriptItem item) {
+    Headless.script.push_back(std::move(item));
+}
+
+}  // namespace
+
+namespace detail {
+
+std::unique_ptr<Backend> MakeHeadlessBackend() {
+    Headless.script.clear();
+    Headless.idle_hook = nullptr;
+    return std::make_unique<HeadlessBackend>();
+}
+
+}  // namespace detail
+
+void StartHeadless(Size screen) {
+    StartBackend(BackendKind::Headless);
+    SetFontSource(FontSourceKind::Test);
+    ResizeScreen(screen);
+}
+
+void InjectPenDown(Point p) {
+    Push(Item(ItemKind::PenDown, p));
+}
+void InjectRightButtonDown(Point p) {
+    Push(Item(ItemKind::RightDown, p));
+}
+void InjectPenMove(Point p) {
+    Push(Item(ItemKind::PenMove, p));
+}
+void InjectPenUp(Point p) {
+    Push(Item(ItemKind::PenUp, p));
+}
+void InjectTap(Point p) {
+    InjectPenDown(p);
+    InjectPenUp(p);
+}
+void InjectKeyDown(int vk) {
+    Push(Item(ItemKind::KeyDown, {}, vk));
+}
+void InjectKeyUp(int vk) {
+    Push(Item(ItemKind::KeyUp, {}, vk));
+}
+void InjectKeyPress(int vk) {
+    InjectKeyDown(vk);
+    InjectKeyUp(vk);
+}
+void InjectText(const char16_t* text) {
+    ScriptItem item = Item(ItemKind::Text);
+    item.text = text != nullptr ? text : u"";
+    Push(std::move(item));
+}
+void InjectPause(std::uint32_t ms) {
+    Push(Item(ItemKind::Pause, {}, static_cast<int>(ms)));
+}
+void InjectCloseRequest() {
+    Push(Item(ItemKind::Close));
+}
+void InjectScreenResize(Size size) {
+    ScriptItem item = Item(ItemKind::Resize);
+    item.size = size;
+    Push(std::move(item));
+}
+int PendingInjectedInput() {
+    return static_cast<int>(Headless.script.size());
+}
+
+void SetHeadlessIdleHook(std::function<bool()> hook) {
+    Headless.idle_hook = std::move(hook);
+}
+
+int RunUntilIdle() {
+    int dispatched = 0;
+    MSG msg;
+    while (PeekMessage(&msg, {}, 0, 0, PM_NOREMOVE)) {
+        if (msg.message == WM_QUIT) {
+            break;  // left for the caller's loop to see
+        }
+        PeekMessage(&msg, {}, 0, 0, PM_REMOVE);
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+        ++dispatched;
+    }
+    return dispatched;
+}
+
+std::uint32_t HeadlessClock() {
+    return Headless.clock;
+}
+void AdvanceHeadlessClock(std::uint32_t ms) {
+    Headless.clock += ms;
+}
+
+COLORREF ReadScreenPixel(int x, int y) {
+    const Surface& screen = ComposeScreen();
+    if (!screen.Bounds().Contains({x, y})) {
+        return 0xFFFFFFFFu;
+    }
+    return ColorFromPixel(screen.At(x, y));
+}
+
+bool WriteScreenshotPng(const std::string& path) {
+    return detail::WritePng(ComposeScreen(), path);
+}
+
+}  // namespace wf

@@ -1,0 +1,332 @@
+#include "platform/backends/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backends/backend_factory.h"
+#include "platform/backends/screen.h"
+#include "platform/fonts/font_face.h"
+#include "platform/text/utf_conversion.h"
+#include "platform/windows/input.h"
+#include "platform/windows/messages.h"
+
+namespace wf {
+
+namespace {
+
+constexpr std::uint32_t kMinPresentIntervalMs = 15;
+
+int VirtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return 'A' + (key - SDLK_a);
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return '0' + (key - SDLK_0);
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return VK_F1 + (key - SDLK_F1);
+    }
+    switch (key) {
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return VK_SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return VK_CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return VK_MENU;
+        default:
+            return 0;
+    }
+}
+
+class SdlBackend final : public Backend {
+  public:
+    ~SdlBackend() override {
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        const SdlSettings settings = ReadSdlSettings();
+        screen_ = settings.screen;
+        zoom_ = settings.zoom > 0 ? settings.zoom : ChooseZoom(screen_);
+        window_ = SDL_CreateWindow("Wordferret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screen_.cx * zoom_, screen_.cy * zoom_,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr) {
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_ == nullptr || !MakeTexture()) {
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    BackendKind Kind() const override { return BackendKind::Sdl; }
+
+    void PollEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            Handle(e);
+        }
+    }
+
+    void WaitEvents(int timeout_ms) override {
+        PresentNow();
+        SDL_Event e;
+        const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
+        if (got != 0) {
+            Handle(e);
+            PollEvents();
+        }
+    }
+
+    void Present() override {
+        if (IsScreenDirty() && SDL_GetTicks() - last_present_ >= kMinPresentIntervalMs) {
+            PresentNow();
+        }
+    }
+
+    std::uint32_t NowMs() override { return SDL_GetTicks(); }
+    Size InitialScreenSize() const override { return screen_; }
+
+    bool SetClipboardText(const std::u16string& text) override {
+        std::string utf8(text.size() * 3 + 1, '\0');
+        const std::size_t n = Utf16ToUtf8(
+            text.data(), text.size(), reinterpret_cast<std::uint8_t*>(utf8.data()), utf8.size());
+        if (n == 0 && !text.empty()) {
+            return false;
+        }
+        utf8.resize(n);
+        return SDL_SetClipboardText(utf8.c_str()) == 0;
+    }
+
+    bool GetClipboardText(std::u16string* text) override {
+        if (SDL_HasClipboardText() != SDL_TRUE) {
+            return false;
+        }
+        char* utf8 = SDL_GetClipboardText();
+        if (utf8 == nullptr) {
+            return false;
+        }
+        const std::size_t bytes = std::strlen(utf8);
+        text->assign(bytes, u'\0');
+        const std::size_t n = Utf8ToUtf16(reinterpret_cast<const std::uint8_t*>(utf8), bytes,
+                                          text->data(), text->size());
+        SDL_free(utf8);
+        text->resize(n);
+        return n > 0 || bytes == 0;
+    }
+
+    void SetWaitCursor(bool on) override {
+        if (wait_cursor_ == nullptr) {
+            wait_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+            arrow_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        }
+        SDL_SetCursor(on ? wait_cursor_ : arrow_cursor_);
+    }
+
+    void RaiseDesktopWindow() override { SDL_RaiseWindow(window_); }
+
+  private:
+    static int ChooseZoom(Size screen) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= screen.cy * 2 + 64 &&
+            usable.w >= screen.cx * 2) {
+            return 2;
+        }
+        return 1;
+    }
+
+    bool MakeTexture() {
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, screen_.cx, screen_.cy);
+        MarkScreenDirty();
+        return texture_ != nullptr;
+    }
+
+    void PresentNow() {
+        const Surface& screen = ComposeScreen();
+        if (texture_ == nullptr || screen.Width() != screen_.cx || screen.Height() != screen_.cy) {
+            return;
+        }
+        SDL_UpdateTexture(texture_, nullptr, screen.Pixels().data(),
+                          screen.Width() * static_cast<int>(sizeof(Pixel)));
+        SDL_SetRenderDrawColor(renderer_, 0x40, 0x40, 0x40, 0xFF);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect dest{0, 0, screen_.cx * zoom_, screen_.cy * zoom_};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+        SDL_RenderPresent(renderer_);
+        last_present_ = SDL_GetTicks();
+    }
+
+    Point ToScreen(int x, int y) const { return {x / zoom_, y / zoom_}; }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                DeliverCloseRequest();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    screen_ = {std::max(e.window.data1 / zoom_, 64),
+                               std::max(e.window.data2 / zoom_, 64)};
+                    MakeTexture();
+                    ResizeScreen(screen_);
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    MarkScreenDirty();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
+                    DeliverPenDown(ToScreen(e.button.x, e.button.y),
+                                   e.button.button == SDL_BUTTON_RIGHT);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                DeliverPenMove(ToScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
+                    DeliverPenUp(ToScreen(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const int vk = VirtualKeyOf(e.key.keysym.sym)) {
+                    if (e.type == SDL_KEYDOWN) {
+                        DeliverKeyDown(vk);
+                    } else {
+                        DeliverKeyUp(vk);
+                    }
+                }
+                break;
+            case SDL_TEXTINPUT: {
+                std::array<char16_t, 64> units{};
+                const std::size_t bytes = std::strlen(e.text.text);
+                const std::size_t n =
+                    Utf8ToUtf16(reinterpret_cast<const std::uint8_t*>(e.text.text), bytes,
+                                units.data(), units.size() - 1);
+                units[n] = 0;
+                DeliverTypedText(units.data());
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* wait_cursor_ = nullptr;
+    SDL_Cursor* arrow_cursor_ = nullptr;
+    Size screen_;
+    int zoom_ = 1;
+    std::uint32_t last_present_ = 0;
+};
+
+}  // namespace
+
+bool ParseScreenSize(const char* text, Size* size) {
+    if (text == nullptr) {
+        return false;
+    }
+    char* end = nullptr;
+    const long w = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) {
+        return false;
+    }
+    const char* rest = end + 1;
+    const long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != 0 || w < 64 || h < 64 || w > 4096 || h > 4096) {
+        return false;
+    }
+    *size = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
+SdlSettings ReadSdlSettings() {
+    SdlSettings settings;
+    ParseScreenSize(std::getenv("WF_SCREEN_SIZE"), &settings.screen);
+    if (const char* zoom = std::getenv("WF_ZOOM")) {
+        char* end = nullptr;
+        const long z = std::strtol(zoom, &end, 10);
+        if (end != zoom && *end == 0 && z >= 1 && z <= 8) {
+            settings.zoom = static_cast<int>(z);
+        }
+    }
+    return settings;
+}
+
+namespace detail {
+
+std::unique_ptr<Backend> MakeSdlBackend() {
+    auto backend = std::make_unique<SdlBackend>();
+    if (!backend->Open()) {
+        return nullptr;
+    }
+    SetFontSource(FontSourceKind::System);
+    return backend;
+}
+
+}  // namespace detail
+
+}  // namespace wf

@@ -1,0 +1,28 @@
+// The SDL2 back end: the screen in a resizable desktop window.
+//
+// Settings from the environment:
+//   WF_SCREEN_SIZE=WxH  screen size in handheld pixels (default 480x640);
+//   WF_ZOOM=N           integer zoom 1-8 (default 2 when the desktop has
+//                       room for it, else 1).
+// The left mouse button is the pen, the right button a pen-down that
+// counts as tap-and-hold at once. Keys become virtual-key codes, typed text
+// WM_CHAR. Resizing the desktop window resizes the screen; closing it asks
+// the oldest top-level window to close. While idle the back end sleeps in
+// SDL_WaitEvent.
+#pragma once
+
+#include "platform/drawing/geometry.h"
+
+namespace wf {
+
+struct SdlSettings {
+    Size screen{480, 640};
+    int zoom = 0;  // 0: choose from the desktop size
+};
+
+// Reads WF_SCREEN_SIZE and WF_ZOOM; malformed values keep the defaults.
+SdlSettings ReadSdlSettings();
+// Parses "WxH" (each 64..4096); false leaves *size alone.
+bool ParseScreenSize(const char* text, Size* size);
+
+}  // namespace wf

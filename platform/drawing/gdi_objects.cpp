@@ -1,0 +1,254 @@
+// The object table, stock objects, creation and deletion.
+#include "platform/drawing/gdi_objects.h"
+
+#include <algorithm>
+
+#include "platform/drawing/dc_table.h"
+
+namespace wf {
+
+using detail::Gdi;
+using detail::GdiObject;
+
+namespace {
+
+constexpr int kStockCount = 18;
+inline std::array<HGDIOBJ, kStockCount> StockHandles{};
+
+std::uint16_t NextGeneration(std::uint16_t g) {
+    return g >= 0x7FFF ? 1 : static_cast<std::uint16_t>(g + 1);
+}
+
+HGDIOBJ ObjectHandleOf(int index) {
+    return HGDIOBJ{(static_cast<std::uint32_t>(Gdi.objects[index].generation) << 17) |
+                   (static_cast<std::uint32_t>(index) << 1)};
+}
+
+HGDIOBJ Allocate(GdiObjectKind kind, GdiObject** out) {
+    for (int i = 1; i < detail::kMaxGdiObjects; ++i) {
+        GdiObject& o = Gdi.objects[i];
+        if (!o.in_use) {
+            const std::uint16_t generation = o.generation;
+            o = GdiObject{};
+            o.generation = generation;
+            o.in_use = true;
+            o.kind = kind;
+            *out = &o;
+            return ObjectHandleOf(i);
+        }
+    }
+    *out = nullptr;
+    return {};
+}
+
+HGDIOBJ MakeStockBrush(COLORREF color, bool hollow) {
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Brush, &o);
+    if (o != nullptr) {
+        o->stock = true;
+        o->color = color;
+        o->hollow = hollow;
+    }
+    return h;
+}
+
+HGDIOBJ MakeStockPen(COLORREF color, bool hollow) {
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Pen, &o);
+    if (o != nullptr) {
+        o->stock = true;
+        o->color = color;
+        o->hollow = hollow;
+    }
+    return h;
+}
+
+HGDIOBJ MakeStockFont() {
+    FontDescription d;
+    d.height = kSystemFontHeight;
+    d.weight = FW_NORMAL;
+    const char16_t face[] = u"MS Sans Serif";
+    std::copy(std::begin(face), std::end(face), d.face.begin());
+    HGDIOBJ h = CreateFontIndirect(d);
+    if (GdiObject* o = detail::FindObject(h)) {
+        o->stock = true;
+    }
+    return h;
+}
+
+void EnsureStock() {
+    if (Gdi.stock_ready) {
+        return;
+    }
+    Gdi.stock_ready = true;
+    StockHandles = {};
+    StockHandles[WHITE_BRUSH] = MakeStockBrush(RGB(255, 255, 255), false);
+    StockHandles[LTGRAY_BRUSH] = MakeStockBrush(RGB(192, 192, 192), false);
+    StockHandles[GRAY_BRUSH] = MakeStockBrush(RGB(128, 128, 128), false);
+    StockHandles[DKGRAY_BRUSH] = MakeStockBrush(RGB(64, 64, 64), false);
+    StockHandles[BLACK_BRUSH] = MakeStockBrush(RGB(0, 0, 0), false);
+    StockHandles[NULL_BRUSH] = MakeStockBrush(0, true);
+    StockHandles[WHITE_PEN] = MakeStockPen(RGB(255, 255, 255), false);
+    StockHandles[BLACK_PEN] = MakeStockPen(RGB(0, 0, 0), false);
+    StockHandles[NULL_PEN] = MakeStockPen(0, true);
+    StockHandles[SYSTEM_FONT] = MakeStockFont();
+    StockHandles[DEFAULT_GUI_FONT] = StockHandles[SYSTEM_FONT];
+}
+
+}  // namespace
+
+namespace detail {
+
+GdiObject* FindObject(HGDIOBJ handle) {
+    const std::uint32_t index = (handle.value >> 1) & 0xFFFF;
+    if (handle.value == 0 || index == 0 || index >= static_cast<std::uint32_t>(kMaxGdiObjects)) {
+        return nullptr;
+    }
+    GdiObject& o = Gdi.objects[index];
+    if (!o.in_use || ObjectHandleOf(static_cast<int>(index)) != handle) {
+        return nullptr;
+    }
+    return &o;
+}
+
+FontFace* FaceOf(HGDIOBJ font) {
+    GdiObject* o = FindObject(font);
+    if (o == nullptr || o->kind != GdiObjectKind::Font) {
+        o = FindObject(GetStockObject(SYSTEM_FONT));
+        if (o == nullptr) {
+            return nullptr;
+        }
+    }
+    if (o->face == nullptr || o->face_source != GetFontSource()) {
+        o->face = OpenFontFace(o->font);
+        o->face_source = GetFontSource();
+    }
+    return o->face.get();
+}
+
+void ResetGdiTables() {
+    for (auto& o : Gdi.objects) {
+        const std::uint16_t generation = o.in_use ? NextGeneration(o.generation) : o.generation;
+        o = GdiObject{};
+        o.generation = generation;
+    }
+    for (auto& dc : Gdi.dcs) {
+        const std::uint16_t generation = dc.in_use ? NextGeneration(dc.generation) : dc.generation;
+        dc = DcRecord{};
+        dc.generation = generation;
+    }
+    Gdi.stock_ready = false;
+}
+
+}  // namespace detail
+
+HGDIOBJ GetStockObject(int index) {
+    EnsureStock();
+    if (index < 0 || index >= kStockCount) {
+        return {};
+    }
+    return StockHandles[index];
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Brush, &o);
+    if (o != nullptr) {
+        o->color = color & 0xFFFFFF;
+    }
+    return h;
+}
+
+HPEN CreatePen(int style, int /*width*/, COLORREF color) {
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Pen, &o);
+    if (o != nullptr) {
+        o->color = color & 0xFFFFFF;
+        o->hollow = style == PS_NULL;
+    }
+    return h;
+}
+
+HFONT CreateFontIndirect(const FontDescription& description) {
+    std::shared_ptr<FontFace> face = OpenFontFace(description);
+    if (face == nullptr) {
+        return {};
+    }
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Font, &o);
+    if (o != nullptr) {
+        o->font = description;
+        o->font.face.back() = 0;  // always terminated
+        o->face = std::move(face);
+        o->face_source = GetFontSource();
+    }
+    return h;
+}
+
+HBITMAP CreateBitmap(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return {};
+    }
+    GdiObject* o = nullptr;
+    HGDIOBJ h = Allocate(GdiObjectKind::Bitmap, &o);
+    if (o != nullptr) {
+        o->bitmap.Resize(width, height, PixelFromColor(RGB(255, 255, 255)));
+    }
+    return h;
+}
+
+bool DeleteObject(HGDIOBJ object) {
+    GdiObject* o = detail::FindObject(object);
+    if (o == nullptr || o->stock) {
+        return false;
+    }
+    for (const auto& dc : Gdi.dcs) {
+        if (dc.in_use &&
+            (dc.font == object || dc.brush == object || dc.pen == object || dc.bitmap == object)) {
+            return false;  // still selected
+        }
+    }
+    const std::uint16_t generation = NextGeneration(o->generation);
+    *o = GdiObject{};
+    o->generation = generation;
+    return true;
+}
+
+GdiObjectKind GetObjectKind(HGDIOBJ object) {
+    const GdiObject* o = detail::FindObject(object);
+    return o != nullptr ? o->kind : GdiObjectKind::None;
+}
+
+bool GetFontDescription(HFONT font, FontDescription* description) {
+    const GdiObject* o = detail::FindObject(font);
+    if (o == nullptr || o->kind != GdiObjectKind::Font || description == nullptr) {
+        return false;
+    }
+    *description = o->font;
+    return true;
+}
+
+bool GetBrushColor(HBRUSH brush, COLORREF* color) {
+    const GdiObject* o = detail::FindObject(brush);
+    if (o == nullptr || o->kind != GdiObjectKind::Brush || o->hollow || color == nullptr) {
+        return false;
+    }
+    *color = o->color;
+    return true;
+}
+
+bool GetBitmapSize(HBITMAP bitmap, int* width, int* height) {
+    const GdiObject* o = detail::FindObject(bitmap);
+    if (o == nullptr || o->kind != GdiObjectKind::Bitmap) {
+        return false;
+    }
+    if (width != nullptr) {
+        *width = o->bitmap.Width();
+    }
+    if (height != nullptr) {
+        *height = o->bitmap.Height();
+    }
+    return true;
+}
+
+}  // namespace wf

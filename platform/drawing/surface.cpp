@@ -1,0 +1,28 @@
+#include "platform/drawing/surface.h"
+
+#include <algorithm>
+
+namespace wf {
+
+void Surface::Resize(int width, int height, Pixel fill) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) {
+        return;
+    }
+    std::vector<Pixel> fresh(static_cast<std::size_t>(width) * height, fill);
+    const int keep_w = std::min(width, width_);
+    const int keep_h = std::min(height, height_);
+    for (int y = 0; y < keep_h; ++y) {
+        std::copy_n(Row(y), keep_w, fresh.data() + static_cast<std::size_t>(y) * width);
+    }
+    pixels_.swap(fresh);
+    width_ = width;
+    height_ = height;
+}
+
+void Surface::Fill(Pixel fill) {
+    std::fill(pixels_.begin(), pixels_.end(), fill);
+}
+
+}  // namespace wf

@@ -1,0 +1,280 @@
+// Text output, extents, metrics and the simple block layout.
+#include <algorithm>
+
+#include "platform/backends/screen.h"
+#include "platform/drawing/dc_table.h"
+#include "platform/drawing/device_context.h"
+
+namespace wf {
+
+using detail::DrawTarget;
+
+namespace {
+
+int Length(const char16_t* text, int count) {
+    if (text == nullptr) {
+        return 0;
+    }
+    if (count >= 0) {
+        return count;
+    }
+    int n = 0;
+    while (text[n] != 0) {
+        ++n;
+    }
+    return n;
+}
+
+FontFace* CurrentFace(HDC hdc) {
+    const detail::DcRecord* dc = detail::FindDc(hdc);
+    return dc != nullptr ? detail::FaceOf(dc->font) : nullptr;
+}
+
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+    return dst + (((src - dst) * a + 127) / 255);
+}
+
+void BlendGlyph(DrawTarget& t, const Rect& clip_rect, const GlyphBitmap& g, int pen_x, int top,
+                Pixel color) {
+    if (g.width == 0 || g.height == 0) {
+        return;
+    }
+    const int gx = pen_x + g.left;
+    const int gy = top + g.top;
+    const Rect box = Intersect({gx, gy, gx + g.width, gy + g.height}, clip_rect);
+    if (box.IsEmpty()) {
+        return;
+    }
+    const std::uint32_t sr = (color >> 16) & 0xFF;
+    const std::uint32_t sg = (color >> 8) & 0xFF;
+    const std::uint32_t sb = color & 0xFF;
+    for (int y = box.top; y < box.bottom; ++y) {
+        Pixel* row = t.surface->Row(y);
+        const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y - gy) * g.width;
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint32_t a = cov[x - gx];
+            if (a == 0) {
+                continue;
+            }
+            if (a == 255) {
+                row[x] = color;
+                continue;
+            }
+            const Pixel d = row[x];
+            row[x] = 0xFF000000u | (Blend((d >> 16) & 0xFF, sr, a) << 16) |
+                     (Blend((d >> 8) & 0xFF, sg, a) << 8) | Blend(d & 0xFF, sb, a);
+        }
+    }
+}
+
+void FillClipped(DrawTarget& t, const Rect& surface_rect, const Rect& limit, Pixel p) {
+    for (int i = 0; i < t.clip.Count(); ++i) {
+        const Rect c = Intersect(Intersect(surface_rect, t.clip[i]), limit);
+        for (int y = c.top; y < c.bottom; ++y) {
+            std::fill(t.surface->Row(y) + c.left, t.surface->Row(y) + c.right, p);
+        }
+    }
+}
+
+int MeasureRun(FontFace* face, const char16_t* text, int n) {
+    int width = 0;
+    for (int i = 0; i < n; ++i) {
+        width += face->Advance(text[i]);
+    }
+    return width;
+}
+
+}  // namespace
+
+bool ExtTextOut(HDC hdc, int x, int y, UINT options, const Rect* rect, const char16_t* text,
+                int count) {
+    const detail::DcRecord* dc = detail::FindDc(hdc);
+    FontFace* face = CurrentFace(hdc);
+    DrawTarget t;
+    if (dc == nullptr || face == nullptr || !detail::ResolveTarget(hdc, &t)) {
+        return false;
+    }
+    const int n = Length(text, count);
+    const Point o = t.origin;
+    const Rect everywhere = t.surface->Bounds();
+    const Rect limit = (rect != nullptr && (options & ETO_CLIPPED) != 0)
+                           ? Intersect(rect->Offset(o.x, o.y), everywhere)
+                           : everywhere;
+    const Pixel bk = PixelFromColor(dc->bk_color);
+    if (rect != nullptr && (options & ETO_OPAQUE) != 0) {
+        FillClipped(t, rect->Offset(o.x, o.y), everywhere, bk);
+    }
+    const int top = y + o.y;
+    if (dc->bk_mode == OPAQUE && n > 0) {
+        const Rect cell{x + o.x, top, x + o.x + MeasureRun(face, text, n),
+                        top + face->Metrics().height};
+        FillClipped(t, cell, limit, bk);
+    }
+    const Pixel ink = PixelFromColor(dc->text_color);
+    int pen = x + o.x;
+    for (int i = 0; i < n; ++i) {
+        const GlyphBitmap& g = face->Glyph(text[i]);
+        for (int k = 0; k < t.clip.Count(); ++k) {
+            BlendGlyph(t, Intersect(t.clip[k], limit), g, pen, top, ink);
+        }
+        pen += g.advance;
+    }
+    if (t.on_screen) {
+        MarkScreenDirty();
+    }
+    return true;
+}
+
+bool TextOut(HDC hdc, int x, int y, const char16_t* text, int count) {
+    return ExtTextOut(hdc, x, y, 0, nullptr, text, count);
+}
+
+bool GetTextExtentPoint32(HDC hdc, const char16_t* text, int count, Size* size) {
+    FontFace* face = CurrentFace(hdc);
+    if (face == nullptr || size == nullptr) {
+        return false;
+    }
+    *size = {MeasureRun(face, text, Length(text, count)), face->Metrics().height};
+    return true;
+}
+
+bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int max_width, int* fit_count,
+                          int* widths, Size* size) {
+    FontFace* face = CurrentFace(hdc);
+    if (face == nullptr) {
+        return false;
+    }
+    const int n = Length(text, count);
+    int width = 0;
+    int fit = 0;
+    for (int i = 0; i < n; ++i) {
+        width += face->Advance(text[i]);
+        if (width <= max_width && fit == i) {
+            fit = i + 1;
+            if (widths != nullptr) {
+                widths[i] = width;
+            }
+        }
+    }
+    if (fit_count != nullptr) {
+        *fit_count = fit;
+    }
+    if (size != nullptr) {
+        *size = {width, face->Metrics().height};
+    }
+    return true;
+}
+
+bool GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
+    const detail::DcRecord* dc = detail::FindDc(hdc);
+    FontFace* face = CurrentFace(hdc);
+    if (face == nullptr || metrics == nullptr) {
+        return false;
+    }
+    const FontMetrics& m = face->Metrics();
+    FontDescription d;
+    GetFontDescription(dc->font, &d);
+    *metrics = TEXTMETRIC{m.height,
+                          m.ascent,
+                          m.descent,
+                          m.internal_leading,
+                          m.average_char_width,
+                          m.max_char_width,
+                          d.weight <= 0 ? FW_NORMAL : d.weight,
+                          d.italic};
+    return true;
+}
+
+namespace {
+
+struct LineSpan {
+    int start = 0;
+    int length = 0;
+    int width = 0;
+};
+
+// Next line of text: ends at a line break, or with DT_WORDBREAK before the
+// word that would cross max_width (a word wider than the line stays whole).
+LineSpan NextLine(FontFace* face, const char16_t* text, int n, int start, int max_width, bool wrap,
+                  int* next_start) {
+    LineSpan line{start, 0, 0};
+    int i = start;
+    int last_break = -1;
+    int width_at_break = 0;
+    while (i < n && text[i] != u'\n' && text[i] != u'\r') {
+        const int w = face->Advance(text[i]);
+        if (wrap && text[i] == u' ') {
+            last_break = i;
+            width_at_break = line.width;
+        }
+        if (wrap && line.width + w > max_width && last_break > start) {
+            line.length = last_break - start;
+            line.width = width_at_break;
+            *next_start = last_break + 1;
+            return line;
+        }
+        line.width += w;
+        ++i;
+    }
+    line.length = i - start;
+    if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
+        ++i;
+    }
+    *next_start = i < n ? i + 1 : n;
+    return line;
+}
+
+}  // namespace
+
+int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format) {
+    FontFace* face = CurrentFace(hdc);
+    if (face == nullptr || rect == nullptr) {
+        return 0;
+    }
+    const int n = Length(text, count);
+    const int line_height = face->Metrics().height;
+    const bool single = (format & DT_SINGLELINE) != 0;
+    const bool wrap = !single && (format & DT_WORDBREAK) != 0;
+
+    std::array<LineSpan, 64> lines{};
+    int line_count = 0;
+    int widest = 0;
+    for (int pos = 0; line_count < static_cast<int>(lines.size());) {
+        int next = n;
+        LineSpan line = single ? LineSpan{0, n, MeasureRun(face, text, n)}
+                               : NextLine(face, text, n, pos, rect->Width(), wrap, &next);
+        lines[line_count++] = line;
+        widest = std::max(widest, line.width);
+        if (single || next >= n) {
+            break;
+        }
+        pos = next;
+    }
+    const int total_height = line_count * line_height;
+    if ((format & DT_CALCRECT) != 0) {
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + total_height;
+        return total_height;
+    }
+    int y = rect->top;
+    if (single && (format & DT_VCENTER) != 0) {
+        y = rect->top + (rect->Height() - line_height) / 2;
+    } else if (single && (format & DT_BOTTOM) != 0) {
+        y = rect->bottom - line_height;
+    }
+    const UINT clip = (format & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED;
+    for (int i = 0; i < line_count; ++i) {
+        const LineSpan& line = lines[i];
+        int x = rect->left;
+        if ((format & DT_CENTER) != 0) {
+            x = rect->left + (rect->Width() - line.width) / 2;
+        } else if ((format & DT_RIGHT) != 0) {
+            x = rect->right - line.width;
+        }
+        ExtTextOut(hdc, x, y, clip, rect, text + line.start, line.length);
+        y += line_height;
+    }
+    return total_height;
+}
+
+}  // namespace wf

@@ -1,0 +1,11 @@
+// Back to program-start state for tests: no windows, classes, messages,
+// timers, objects or contexts; a fresh headless back end with the test font.
+#pragma once
+
+#include "platform/drawing/geometry.h"
+
+namespace wf {
+
+void ResetGuiStateForTests(Size screen = {480, 640});
+
+}  // namespace wf

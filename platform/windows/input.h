@@ -1,0 +1,31 @@
+// Input from the back ends, turned into queued messages.
+//
+// Pen input goes to the window under the point (its client coordinates in
+// lParam), or to the capture window. A pen-down captures implicitly: moves
+// and the release go to the same window until the pen is lifted. Moves are
+// only reported while the pen is down. A window that is disabled, or whose
+// ancestor is, gets no pen input. Keys go to the focus window, else to the
+// active window. Typed text arrives as WM_CHAR, one UTF-16 unit each.
+#pragma once
+
+#include "platform/drawing/geometry.h"
+#include "platform/windows/handles.h"
+
+namespace wf {
+
+// right_button: a right-button press, reported as a pen-down with
+// MK_RBUTTON in the key-state flags (the tap-and-hold gesture then answers
+// at once).
+void DeliverPenDown(Point screen_point, bool right_button = false);
+void DeliverPenMove(Point screen_point);
+void DeliverPenUp(Point screen_point);
+bool IsPenDown();
+void DeliverKeyDown(int virtual_key);
+void DeliverKeyUp(int virtual_key);
+void DeliverTypedText(const char16_t* text);
+// The desktop window's close button: WM_CLOSE to the oldest top-level window.
+void DeliverCloseRequest();
+
+void ResetInputState();
+
+}  // namespace wf

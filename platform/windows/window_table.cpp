@@ -1,0 +1,236 @@
+// Handle lookup, surface geometry, visible regions and damage.
+#include "platform/windows/window_table.h"
+
+#include "platform/backends/screen.h"
+
+namespace wf::detail {
+
+namespace {
+
+constexpr std::uint32_t kIndexShift = 1;
+constexpr std::uint32_t kIndexMask = 0xFFFF;
+constexpr std::uint32_t kGenerationShift = 17;
+
+}  // namespace
+
+std::uint16_t NextGeneration(std::uint16_t generation) {
+    return generation >= 0x7FFF ? 1 : static_cast<std::uint16_t>(generation + 1);
+}
+
+HWND HandleOf(int index) {
+    const auto& w = Windows.windows[index];
+    return HWND{(static_cast<std::uint32_t>(w.generation) << kGenerationShift) |
+                (static_cast<std::uint32_t>(index) << kIndexShift)};
+}
+
+WindowRecord* Find(HWND hwnd) {
+    const std::uint32_t index = (hwnd.value >> kIndexShift) & kIndexMask;
+    if (hwnd.value == 0 || index == 0 || index >= static_cast<std::uint32_t>(kMaxWindows)) {
+        return nullptr;
+    }
+    WindowRecord& w = Windows.windows[index];
+    if (!w.in_use || HandleOf(static_cast<int>(index)).value != (hwnd.value & ~1u)) {
+        return nullptr;
+    }
+    return &w;
+}
+
+HWND SurfaceOwner(HWND hwnd) {
+    WindowRecord* w = Find(hwnd);
+    while (w != nullptr && !IsTopLevel(*w)) {
+        hwnd = w->parent;
+        w = Find(hwnd);
+    }
+    return w != nullptr ? hwnd : HWND{};
+}
+
+Point SurfaceOrigin(HWND hwnd) {
+    Point origin;
+    WindowRecord* w = Find(hwnd);
+    while (w != nullptr && !IsTopLevel(*w)) {
+        origin.x += w->rect.left;
+        origin.y += w->rect.top;
+        w = Find(w->parent);
+    }
+    return origin;
+}
+
+ClipRegion VisibleRegion(HWND hwnd) {
+    ClipRegion region;
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr) {
+        return region;
+    }
+    const Point origin = SurfaceOrigin(hwnd);
+    region.Reset({origin.x, origin.y, origin.x + w->rect.Width(), origin.y + w->rect.Height()});
+
+    // Away from the window's own visible children.
+    for (HWND child : w->children) {
+        const WindowRecord* c = Find(child);
+        if (c != nullptr && IsStyleVisible(*c)) {
+            region.Subtract(c->rect.Offset(origin.x, origin.y));
+        }
+    }
+    // Up the chain: clip to each ancestor and away from siblings above.
+    HWND current = hwnd;
+    WindowRecord* cw = w;
+    while (!IsTopLevel(*cw)) {
+        if (!IsStyleVisible(*cw)) {
+            region.Clear();
+            return region;
+        }
+        WindowRecord* parent = Find(cw->parent);
+        if (parent == nullptr) {
+            region.Clear();
+            return region;
+        }
+        const Point parent_origin = SurfaceOrigin(cw->parent);
+        region.IntersectWith({parent_origin.x, parent_origin.y,
+                              parent_origin.x + parent->rect.Width(),
+                              parent_origin.y + parent->rect.Height()});
+        bool above = false;
+        for (HWND sibling : parent->children) {
+            if (sibling == current) {
+                above = true;
+                continue;
+            }
+            const WindowRecord* s = Find(sibling);
+            if (above && s != nullptr && IsStyleVisible(*s)) {
+                region.Subtract(s->rect.Offset(parent_origin.x, parent_origin.y));
+            }
+        }
+        current = cw->parent;
+        cw = parent;
+    }
+    if (!IsStyleVisible(*cw)) {
+        region.Clear();
+        return region;
+    }
+    region.IntersectWith(cw->surface.Bounds());
+    return region;
+}
+
+void AddDamage(HWND hwnd, const Rect& client_rect, bool erase) {
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr) {
+        return;
+    }
+    const Rect cut = Intersect(client_rect, {0, 0, w->rect.Width(), w->rect.Height()});
+    if (cut.IsEmpty()) {
+        return;
+    }
+    w->damage = Union(w->damage, cut);
+    w->erase_pending = w->erase_pending || erase;
+}
+
+namespace {
+
+// Damages a window and every descendant under rect (window client coords).
+void DamageSubtree(HWND hwnd, const Rect& rect) {
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr || !IsStyleVisible(*w)) {
+        return;
+    }
+    AddDamage(hwnd, rect, true);
+    for (HWND child : w->children) {
+        const WindowRecord* c = Find(child);
+        if (c != nullptr && Overlaps(c->rect, rect)) {
+            DamageSubtree(child, rect.Offset(-c->rect.left, -c->rect.top));
+        }
+    }
+}
+
+}  // namespace
+
+void DamageUnder(HWND child, const Rect& rect_in_parent) {
+    WindowRecord* c = Find(child);
+    if (c == nullptr || IsTopLevel(*c)) {
+        MarkScreenDirty();
+        return;
+    }
+    WindowRecord* parent = Find(c->parent);
+    if (parent == nullptr) {
+        return;
+    }
+    AddDamage(c->parent, rect_in_parent, true);
+    for (HWND sibling : parent->children) {
+        if (sibling == child) {
+            break;
+        }
+        const WindowRecord* s = Find(sibling);
+        if (s != nullptr && Overlaps(s->rect, rect_in_parent)) {
+            DamageSubtree(sibling, rect_in_parent.Offset(-s->rect.left, -s->rect.top));
+        }
+    }
+}
+
+bool AnyDamage() {
+    for (const auto& w : Windows.windows) {
+        if (w.in_use && !w.damage.IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool ChainVisible(HWND hwnd) {
+    for (WindowRecord* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
+        if (!IsStyleVisible(*w)) {
+            return false;
+        }
+        if (IsTopLevel(*w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+HWND FirstDamagedIn(HWND hwnd) {
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr || !IsStyleVisible(*w)) {
+        return {};
+    }
+    if (!w->damage.IsEmpty()) {
+        return hwnd;
+    }
+    for (HWND child : w->children) {
+        if (HWND found = FirstDamagedIn(child)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+HWND FirstDamagedWindow(HWND filter) {
+    if (filter) {
+        // The filter window or one of its children, parents first.
+        return ChainVisible(filter) ? FirstDamagedIn(filter) : HWND{};
+    }
+    for (HWND top : Windows.z_order) {
+        if (HWND found = FirstDamagedIn(top)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+void ResetWindowTables() {
+    for (auto& c : Windows.classes) {
+        c = ClassRecord{};
+    }
+    for (auto& w : Windows.windows) {
+        const std::uint16_t generation = w.in_use ? NextGeneration(w.generation) : w.generation;
+        w = WindowRecord{};
+        w.generation = generation;  // old handles stay stale across resets
+    }
+    Windows.z_order.clear();
+    Windows.focus = {};
+    Windows.active = {};
+    Windows.capture = {};
+}
+
+}  // namespace wf::detail
