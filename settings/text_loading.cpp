@@ -12,8 +12,6 @@ namespace wf {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
-
 bool BeginsWithMarker(const std::uint8_t* bytes) {
     std::array<char16_t, kMarkerLength> start{};
     WidenLatin1(bytes, kMarkerLength, start.data());
@@ -41,19 +39,6 @@ std::size_t ConvertPiece(std::size_t offset, std::size_t count) {
 }
 
 }  // namespace
-
-int SkipByteOrderMark(ByteStream& file, std::uint8_t* buffer) {
-    const std::size_t read = file.Read(buffer, kByteOrderMark.size());
-    if (read != kByteOrderMark.size()) {
-        return 0;
-    }
-    if (buffer[0] == kByteOrderMark[0] && buffer[1] == kByteOrderMark[1] &&
-        buffer[2] == kByteOrderMark[2]) {
-        return 1;
-    }
-    file.SeekFromStart(0);
-    return 0;
-}
 
 std::size_t LoadTextFile(ByteStream& file, std::uint32_t& flags) {
     static_assert(kLoadPieceBytes <= kWideScratchUnits, "a piece is widened in WideScratch");

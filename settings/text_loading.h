@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/files/byte_order_mark.h"
 #include "platform/files/byte_stream.h"
 
 namespace wf {
@@ -14,11 +15,6 @@ inline constexpr std::size_t kLoadPieceBytes = 1024;
 inline constexpr std::size_t kLoadContinueLimit = 0xFC00;  // read on while at most this is loaded
 inline constexpr std::size_t kMarkerLength = 7;
 inline constexpr char16_t kUtf8Marker[] = u"#!UTF-8";
-
-// Skips a UTF-8 byte-order mark at the start of `file`. Overwrites the first
-// three bytes of `buffer`. Returns 1 when a mark was skipped, else 0; a file
-// shorter than three bytes is then left at its end.
-int SkipByteOrderMark(ByteStream& file, std::uint8_t* buffer);
 
 // Reads up to 65536 bytes of `file` (opened for reading, at its start) into
 // BlockBuffer as UTF-8 and returns the count. Sets or clears kSettingsUtf8 in

@@ -1,0 +1,24 @@
+#include "platform/files/byte_order_mark.h"
+
+#include <array>
+
+namespace wf {
+
+namespace {
+constexpr std::array<std::uint8_t, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
+}
+
+int SkipByteOrderMark(ByteStream& file, std::uint8_t* buffer) {
+    const std::size_t read = file.Read(buffer, kByteOrderMark.size());
+    if (read != kByteOrderMark.size()) {
+        return 0;
+    }
+    if (buffer[0] == kByteOrderMark[0] && buffer[1] == kByteOrderMark[1] &&
+        buffer[2] == kByteOrderMark[2]) {
+        return 1;
+    }
+    file.SeekFromStart(0);
+    return 0;
+}
+
+}  // namespace wf
