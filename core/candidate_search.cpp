@@ -1,0 +1,206 @@
+#include "core/candidate_search.h"
+
+#include <array>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define WF_HAVE_X86_SIMD 1
+#else
+#define WF_HAVE_X86_SIMD 0
+#endif
+
+namespace wf {
+
+namespace {
+
+// Rough byte frequencies in a German-English word list, in hundredths of a
+// percent; only their order matters, for picking the rarest pattern bytes.
+constexpr std::array<std::uint16_t, 256> MakeByteFrequencies() {
+    std::array<std::uint16_t, 256> f{};
+    for (auto& v : f) {
+        v = 5;
+    }
+    constexpr const char* letters = "etaoinshrdlcumwfgypbvkjxqz";
+    constexpr std::uint16_t letterFrequency[26] = {1100, 550, 500, 350, 550, 700, 500, 350, 550,
+                                                   300,  300, 250, 300, 200, 120, 150, 200, 60,
+                                                   100,  150, 80,  100, 20,  20,  10,  60};
+    for (int i = 0; i < 26; ++i) {
+        const auto lower = static_cast<unsigned char>(letters[i]);
+        f[lower] = letterFrequency[i];
+        f[lower - 32] = static_cast<std::uint16_t>(letterFrequency[i] / 8 + 5);
+    }
+    f[' '] = 1500;
+    for (unsigned char c : {';', ',', '{', '}', ':', '|'}) {
+        f[c] = 120;
+    }
+    for (unsigned char c : {'(', ')', '.', '-'}) {
+        f[c] = 50;
+    }
+    for (int d = '0'; d <= '9'; ++d) {
+        f[d] = 20;
+    }
+    f[0xC3] = 200;
+    for (int b : {0xA4, 0xB6, 0xBC}) {
+        f[b] = 50;
+    }
+    return f;
+}
+
+constexpr std::array<std::uint16_t, 256> kByteFrequencies = MakeByteFrequencies();
+
+int PositionCost(const std::uint8_t* upper, const std::uint8_t* lower, int k) {
+    const int cost = kByteFrequencies[upper[k]];
+    return upper[k] == lower[k] ? cost : cost + kByteFrequencies[lower[k]];
+}
+
+bool CpuHasAvx2() {
+#if WF_HAVE_X86_SIMD
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+CandidateSearch::CandidateSearch(const ScanOptions& options)
+    : upper_(options.upper), lower_(options.lower), length_(options.patternLength) {
+    int best = 0;
+    for (int k = 1; k < length_; ++k) {
+        if (PositionCost(upper_, lower_, k) < PositionCost(upper_, lower_, best)) {
+            best = k;
+        }
+    }
+    int second = best;
+    for (int k = 0; k < length_; ++k) {
+        if (k != best && (second == best ||
+                          PositionCost(upper_, lower_, k) < PositionCost(upper_, lower_, second))) {
+            second = k;
+        }
+    }
+    offset1_ = best;
+    offset2_ = second;
+    static const bool avx2 = CpuHasAvx2();
+    useAvx2_ = avx2;
+}
+
+int CandidateSearch::Find(const std::uint8_t* data, int from, int end) const {
+#if WF_HAVE_X86_SIMD
+    return useAvx2_ ? FindAvx2(data, from, end) : FindSse2(data, from, end);
+#else
+    return FindScalar(data, from, end);
+#endif
+}
+
+int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end) const {
+    for (int i = from; i < end; ++i) {
+        if (IsUnplainByte(data, i, end) || OccursAt(data, i, end)) {
+            return i;
+        }
+    }
+    return end;
+}
+
+#if WF_HAVE_X86_SIMD
+
+// Both vector loops test `width` starting positions at once. A position is
+// reported when it is unplain (checked from the raw bytes at i and i + 1) or
+// when both chosen pattern bytes agree and the whole pattern follows.
+
+int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end) const {
+    constexpr int width = 16;
+    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
+    const __m128i u1 = _mm_set1_epi8(static_cast<char>(upper_[offset1_]));
+    const __m128i l1 = _mm_set1_epi8(static_cast<char>(lower_[offset1_]));
+    const __m128i u2 = _mm_set1_epi8(static_cast<char>(upper_[offset2_]));
+    const __m128i l2 = _mm_set1_epi8(static_cast<char>(lower_[offset2_]));
+    const __m128i lf = _mm_set1_epi8(0x0A);
+    const __m128i cr = _mm_set1_epi8(0x0D);
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i fifteen = _mm_set1_epi8(0x0F);
+    int i = from;
+    for (; i + width + reach <= end; i += width) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset1_));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset2_));
+        const __m128i pair =
+            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, u1), _mm_cmpeq_epi8(a, l1)),
+                          _mm_or_si128(_mm_cmpeq_epi8(b, u2), _mm_cmpeq_epi8(b, l2)));
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(x, fifteen), fifteen);
+        const __m128i crlf = _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(next, lf));
+        const __m128i plainControl = _mm_or_si128(_mm_cmpeq_epi8(x, lf), crlf);
+        const __m128i unplain = _mm_or_si128(
+            _mm_andnot_si128(plainControl, control),
+            _mm_or_si128(_mm_cmpeq_epi8(x, hash),
+                         _mm_and_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(next, blank))));
+        const unsigned unplainBits = static_cast<unsigned>(_mm_movemask_epi8(unplain));
+        unsigned bits = unplainBits | static_cast<unsigned>(_mm_movemask_epi8(pair));
+        while (bits != 0) {
+            const int j = __builtin_ctz(bits);
+            if ((unplainBits >> j) & 1u || OccursAt(data, i + j, end)) {
+                return i + j;
+            }
+            bits &= bits - 1;
+        }
+    }
+    return FindScalar(data, i, end);
+}
+
+__attribute__((target("avx2"))) int CandidateSearch::FindAvx2(const std::uint8_t* data, int from,
+                                                              int end) const {
+    constexpr int width = 32;
+    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
+    const __m256i u1 = _mm256_set1_epi8(static_cast<char>(upper_[offset1_]));
+    const __m256i l1 = _mm256_set1_epi8(static_cast<char>(lower_[offset1_]));
+    const __m256i u2 = _mm256_set1_epi8(static_cast<char>(upper_[offset2_]));
+    const __m256i l2 = _mm256_set1_epi8(static_cast<char>(lower_[offset2_]));
+    const __m256i lf = _mm256_set1_epi8(0x0A);
+    const __m256i cr = _mm256_set1_epi8(0x0D);
+    const __m256i hash = _mm256_set1_epi8('#');
+    const __m256i blank = _mm256_set1_epi8(' ');
+    const __m256i fifteen = _mm256_set1_epi8(0x0F);
+    int i = from;
+    for (; i + width + reach <= end; i += width) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset1_));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset2_));
+        const __m256i pair =
+            _mm256_and_si256(_mm256_or_si256(_mm256_cmpeq_epi8(a, u1), _mm256_cmpeq_epi8(a, l1)),
+                             _mm256_or_si256(_mm256_cmpeq_epi8(b, u2), _mm256_cmpeq_epi8(b, l2)));
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_max_epu8(x, fifteen), fifteen);
+        const __m256i crlf =
+            _mm256_and_si256(_mm256_cmpeq_epi8(x, cr), _mm256_cmpeq_epi8(next, lf));
+        const __m256i plainControl = _mm256_or_si256(_mm256_cmpeq_epi8(x, lf), crlf);
+        const __m256i unplain = _mm256_or_si256(
+            _mm256_andnot_si256(plainControl, control),
+            _mm256_or_si256(
+                _mm256_cmpeq_epi8(x, hash),
+                _mm256_and_si256(_mm256_cmpeq_epi8(x, blank), _mm256_cmpeq_epi8(next, blank))));
+        const auto unplainBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
+        std::uint32_t bits = unplainBits | static_cast<std::uint32_t>(_mm256_movemask_epi8(pair));
+        while (bits != 0) {
+            const int j = __builtin_ctz(bits);
+            if ((unplainBits >> j) & 1u || OccursAt(data, i + j, end)) {
+                return i + j;
+            }
+            bits &= bits - 1;
+        }
+    }
+    return FindScalar(data, i, end);
+}
+
+#else
+
+int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end) const {
+    return FindScalar(data, from, end);
+}
+int CandidateSearch::FindAvx2(const std::uint8_t* data, int from, int end) const {
+    return FindScalar(data, from, end);
+}
+
+#endif
+
+}  // namespace wf

@@ -1,0 +1,210 @@
+#include "core/line_assembly.h"
+
+#include <cstring>
+
+#include "core/pattern.h"
+#include "core/scan_byte_classes.h"
+#include "core/scan_state.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+
+namespace wf {
+
+ScanOptions CurrentScanOptions() {
+    ScanOptions options;
+    options.patternLength = PatternLength();
+    options.upper = PatternUpper.data();
+    options.lower = PatternLower.data();
+    options.direction = AppFlags & kSearchDirectionMask;
+    options.lineBegin = (AppFlags & kLineBegin) != 0;
+    options.wordBegin = (AppFlags & kWordBegin) != 0;
+    options.wordEnd = (AppFlags & kWordEnd) != 0;
+    options.reverseOutput = (ProfileFlags & kReverseOutput) != 0;
+    options.maxHits = MaxHits;
+    return options;
+}
+
+void LineAssembler::TakeByte(std::uint8_t c) {
+    if (commentMode_) {
+        if (c == kLineFeedByte) {
+            commentMode_ = false;
+        }
+        return;
+    }
+    // The pending match is decided on the byte as it came from the file.
+    if (pendingActive_) {
+        DecidePending(c);
+    }
+    switch (c) {
+        case kTabByte:
+            c = kBlankByte;
+            [[fallthrough]];
+        case kBlankByte:
+            if (lineLength_ > 0 && LineBuffer[lineLength_ - 1] == kBlankByte) {
+                return;
+            }
+            break;
+        case kLineFeedByte:
+            EndLine();
+            return;
+        case kCarriageReturnByte:
+            return;
+        case kCommentByte:
+            if (lineLength_ == 0) {
+                commentMode_ = true;
+            }
+            return;
+        default:
+            break;
+    }
+    StoreByte(c);
+}
+
+void LineAssembler::DecidePending(std::uint8_t c) {
+    pendingActive_ = false;
+    if (options_.wordEnd && !IsEndOfWordByte(c)) {
+        return;
+    }
+    ++acceptedMatches_;
+    MarkPendingMatch();
+}
+
+// The match ends at the last stored byte. A match that overlaps the previous
+// one carries that match's closing mark inside it; moving the mark to the new
+// end merges both into one marked stretch.
+void LineAssembler::MarkPendingMatch() {
+    const int p = lineLength_;
+    LineBuffer[p] = kMarkByte;
+    if (pendingInnerMark_ < 0) {
+        const int s = pendingStart_;
+        std::memmove(&LineBuffer[s + 1], &LineBuffer[s], static_cast<std::size_t>(p - s + 1));
+        LineBuffer[s] = kMarkByte;
+        lineLength_ += 2;
+    } else {
+        const int q = pendingInnerMark_;
+        std::memmove(&LineBuffer[q], &LineBuffer[q + 1], static_cast<std::size_t>(p - q));
+    }
+}
+
+void LineAssembler::StoreByte(std::uint8_t c) {
+    if (c == ':' && lineLength_ > 0 && LineBuffer[lineLength_ - 1] == ':') {
+        targetSideSeen_ = true;
+    }
+    LineBuffer[lineLength_] = c;
+    ++lineLength_;
+    if (lineLength_ < options_.patternLength) {
+        return;
+    }
+    if (lineLength_ > kMaxStoredLineLength) {
+        ScanState = kScanStopRequested;
+    }
+    TestMatch();
+}
+
+// Compares backwards from the newest byte; marks are skipped without using
+// up a pattern byte, so a match may run across an earlier closing mark.
+void LineAssembler::TestMatch() {
+    int k = options_.patternLength;
+    int i = lineLength_ - 1;
+    int innerMark = -1;
+    while (k > 0) {
+        if (i < 0) {
+            return;
+        }
+        const std::uint8_t b = LineBuffer[i];
+        if (b == kMarkByte) {
+            innerMark = i;
+            --i;
+            continue;
+        }
+        if (b != options_.upper[k - 1] && b != options_.lower[k - 1]) {
+            return;
+        }
+        --k;
+        --i;
+    }
+    const int start = i + 1;
+    if ((options_.lineBegin || options_.wordBegin) && start > 0 &&
+        !PassesBeginTests(LineBuffer.data(), start, options_)) {
+        return;
+    }
+    if (options_.direction != 0 && !PassesDirectionTest()) {
+        return;
+    }
+    pendingActive_ = true;
+    pendingStart_ = start;
+    pendingInnerMark_ = innerMark;
+}
+
+bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options) {
+    if (!IsBeginOfWordByte(line[start - 1])) {
+        return false;
+    }
+    if (!options.lineBegin) {
+        return true;
+    }
+    // Only blanks may stand between the match and the "::", "|" or ";"
+    // that begins its entry, sub-entry or synonym.
+    int j = start - 1;
+    while (j >= 0 && line[j] == kBlankByte) {
+        --j;
+    }
+    if (j < 0) {
+        return true;
+    }
+    switch (line[j]) {
+        case ':':
+            return j > 0 && line[j - 1] == ':';
+        case '|':
+            return true;
+        case ';':
+            return options.wordBegin;
+        default:
+            return false;
+    }
+}
+
+bool LineAssembler::PassesDirectionTest() const {
+    const bool sourceSide = targetSideSeen_ == options_.reverseOutput;
+    if (options_.direction == 1 && !sourceSide) {
+        return false;
+    }
+    if (options_.direction == 2 && sourceSide) {
+        return false;
+    }
+    return true;
+}
+
+void LineAssembler::FinishJudgedLine(bool hit) {
+    acceptedMatches_ = hit ? 1 : 0;
+    EndLine();
+}
+
+void LineAssembler::EndLine() {
+    const bool hit = acceptedMatches_ >= 1;
+    if (hit) {
+        LineBuffer[lineLength_] = 0;
+        const int stored = sink_.StoreHit(hits_ % 2);
+        ++hits_;
+        if (stored == 0) {
+            ScanState = kScanStopRequested;
+        }
+        if (hits_ >= options_.maxHits) {
+            ScanState = kScanStopRequested;
+        }
+        sink_.ShowHit();
+    }
+    ++lines_;
+    const bool report = lines_ % kLinesPerProgressReport == 0;
+    if (report) {
+        sink_.ShowProgress(hits_, lines_);
+    }
+    if (hit || report) {
+        sink_.PumpMessages();
+    }
+    lineLength_ = 0;
+    targetSideSeen_ = false;
+    acceptedMatches_ = 0;
+}
+
+}  // namespace wf

@@ -1,0 +1,89 @@
+// The exact line assembly of a dictionary scan.
+//
+// LineAssembler takes the file's bytes one at a time, rebuilds the current
+// dictionary line in LineBuffer (tabs as blanks, runs of blanks as one, CR
+// and "#" dropped, comment lines skipped), runs the match test after every
+// stored byte, marks accepted matches with 0x07 pairs and finishes each line
+// at its LF, reporting hits and line counts to the sink. Every other scan
+// path must leave LineBuffer, the counters and the sink calls exactly as this
+// one does.
+#pragma once
+
+#include <cstdint>
+
+#include "core/scan_sink.h"
+
+namespace wf {
+
+// Stored bytes above this stop the scan: the line is neither finished nor counted.
+inline constexpr int kMaxStoredLineLength = 65532;
+inline constexpr int kLinesPerProgressReport = 1024;
+
+// The search options of one scan, read once from the global state.
+struct ScanOptions {
+    int patternLength = 0;
+    const std::uint8_t* upper = nullptr;
+    const std::uint8_t* lower = nullptr;
+    unsigned direction = 0;  // 0 anywhere, 1 source side only, 2 target side only
+    bool lineBegin = false;
+    bool wordBegin = false;
+    bool wordEnd = false;
+    bool reverseOutput = false;
+    int maxHits = 0;
+};
+
+// Options from AppFlags, ProfileFlags, MaxHits and the prepared pattern.
+ScanOptions CurrentScanOptions();
+
+// The beginning-of-word and beginning-of-line tests for a match starting at
+// start > 0 of the stored line.
+bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options);
+
+class LineAssembler {
+  public:
+    LineAssembler(const ScanOptions& options, ScanSink& sink) : options_(options), sink_(sink) {}
+
+    void TakeByte(std::uint8_t c);
+
+    // The state between two lines: nothing stored, nothing pending.
+    bool AtLineStart() const {
+        return lineLength_ == 0 && !commentMode_ && !pendingActive_ && !targetSideSeen_ &&
+               acceptedMatches_ == 0;
+    }
+    int LineLength() const { return lineLength_; }
+
+    // Ends a line that a faster path has judged without storing it; the
+    // assembler must be at a line start. Same reports as an LF would give.
+    void FinishJudgedLine(bool hit);
+    // Counts lines known to hold no hit and to end before the next report.
+    void CountPlainLines(int count) { lines_ += count; }
+    int LinesToNextReport() const {
+        return kLinesPerProgressReport - lines_ % kLinesPerProgressReport;
+    }
+
+    int Hits() const { return hits_; }
+    int Lines() const { return lines_; }
+
+  private:
+    void DecidePending(std::uint8_t c);
+    void MarkPendingMatch();
+    void StoreByte(std::uint8_t c);
+    void TestMatch();
+    bool PassesDirectionTest() const;
+    void EndLine();
+
+    const ScanOptions& options_;
+    ScanSink& sink_;
+
+    int lineLength_ = 0;
+    bool commentMode_ = false;
+    bool targetSideSeen_ = false;
+    unsigned acceptedMatches_ = 0;
+    bool pendingActive_ = false;
+    int pendingStart_ = 0;
+    int pendingInnerMark_ = -1;
+    int hits_ = 0;
+    int lines_ = 0;
+};
+
+}  // namespace wf

@@ -1,0 +1,68 @@
+#include "core/scan_engine.h"
+
+#include "core/fast_scan.h"
+#include "core/line_assembly.h"
+#include "core/plain_scan.h"
+#include "core/scan_state.h"
+#include "core/search_options.h"
+#include "platform/files/byte_stream.h"
+
+namespace wf {
+
+namespace {
+
+// Everything from the start of the scan up to its outcome.
+void ScanUpToOutcome(DictionarySource& source, ScanSink& sink, ScanMethod method) {
+    ScanState = kScanRunning;
+    sink.ScanStarted();
+    AppFlags &= ~kNoDictionary;
+
+    const bool lingoPad = (ProfileFlags & kLingoPadDictionary) != 0;
+    if (lingoPad) {
+        source.SkipLingoPadHeader();
+    } else {
+        source.SkipByteOrderMark();
+    }
+
+    const ScanOptions options = CurrentScanOptions();
+    if (options.patternLength == 0) {
+        sink.ShowOutcome(ScanOutcome::InvalidExpression, 0, 0);
+        return;
+    }
+    LineAssembler assembler(options, sink);
+    if (method == ScanMethod::Fast) {
+        RunFastByteLoop(source, lingoPad, assembler, options, sink.WantsHitText());
+    } else {
+        RunPlainByteLoop(source, lingoPad, assembler);
+    }
+    const ScanOutcome outcome =
+        ScanState == kScanRunning ? ScanOutcome::Ended : ScanOutcome::Cancelled;
+    sink.ShowOutcome(outcome, assembler.Hits(), assembler.Lines());
+}
+
+void StopScan(ScanSink& sink) {
+    sink.ScanStopped();
+    ScanState = kScanIdle;
+}
+
+}  // namespace
+
+void RunDictionaryScan(const char16_t* path, ScanSink& sink, ScanMethod method) {
+    ByteStream file;
+    if (!file.Open(path, OpenMode::Read)) {
+        AppFlags |= kNoDictionary;
+        sink.ShowOutcome(ScanOutcome::DictionaryMissing, 0, 0);
+        return;
+    }
+    FileDictionarySource source(file);
+    ScanUpToOutcome(source, sink, method);
+    file.Close();
+    StopScan(sink);
+}
+
+void ScanDictionarySource(DictionarySource& source, ScanSink& sink, ScanMethod method) {
+    ScanUpToOutcome(source, sink, method);
+    StopScan(sink);
+}
+
+}  // namespace wf

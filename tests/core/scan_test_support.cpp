@@ -1,0 +1,135 @@
+#include "tests/core/scan_test_support.h"
+
+#include <cstring>
+
+#include "core/core_state_reset.h"
+#include "core/pattern.h"
+#include "core/result_buffer.h"
+#include "core/scan_state.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "tests/support/temp_dir.h"
+
+namespace wf::test {
+
+void PrepareSearch(const SearchSetup& setup) {
+    ResetCoreStateForTests();
+    AppFlags = setup.options;
+    ProfileFlags = setup.profile;
+    MaxHits = setup.maxHits;
+    const std::u16string wide = ToWide(setup.expression);
+    const std::size_t units =
+        wide.size() < kHistoryEntryUnits - 1 ? wide.size() : kHistoryEntryUnits - 1;
+    std::memcpy(SearchHistory[0].data(), wide.data(), units * sizeof(char16_t));
+    SearchHistory[0][units] = 0;
+    PreparePattern((setup.options & kCaseSensitive) != 0);
+}
+
+void RecordingSink::ScanStarted() {
+    events.push_back("started state=" + std::to_string(ScanState));
+}
+
+int RecordingSink::StoreHit(int parity) {
+    const char* text = reinterpret_cast<const char*>(LineBuffer.data());
+    if (wantsText) {
+        hitLines.push_back(ShowMarks(text));
+    }
+    const int stored = AppendResultEntry(parity, false);
+    events.push_back("hit parity=" + std::to_string(parity) + " stored=" + std::to_string(stored));
+    return stored;
+}
+
+void RecordingSink::ShowHit() {
+    events.push_back("show state=" + std::to_string(ScanState));
+}
+
+void RecordingSink::ShowProgress(int h, int l) {
+    events.push_back("progress " + std::to_string(h) + " of " + std::to_string(l));
+}
+
+void RecordingSink::PumpMessages() {
+    ++pumps;
+    events.push_back("pump");
+    if (onPump) {
+        onPump(pumps);
+    }
+}
+
+void RecordingSink::ShowOutcome(ScanOutcome o, int h, int l) {
+    outcome = o;
+    hits = h;
+    lines = l;
+    events.push_back("outcome " + std::to_string(static_cast<int>(o)) + " " + std::to_string(h) +
+                     " of " + std::to_string(l));
+}
+
+void RecordingSink::ScanStopped() {
+    events.push_back("stopped state=" + std::to_string(ScanState));
+}
+
+namespace {
+
+ScanResult Collect(const RecordingSink& sink) {
+    ScanResult result;
+    result.events = sink.events;
+    result.hitLines = sink.hitLines;
+    result.outcome = sink.outcome;
+    result.hits = sink.hits;
+    result.lines = sink.lines;
+    result.scanStateAfter = ScanState;
+    if (ResultFillPos > 0) {
+        result.resultText.assign(ResultBuffer.data(), static_cast<std::size_t>(ResultFillPos));
+    }
+    return result;
+}
+
+}  // namespace
+
+ScanResult ScanBytes(const std::string& bytes, ScanMethod method, std::size_t blockSize,
+                     bool wantsText) {
+    // Each scan starts from an empty list, as the real scan does.
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    RecordingSink sink;
+    sink.wantsText = wantsText;
+    MemoryDictionarySource source(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                  blockSize);
+    ScanDictionarySource(source, sink, method);
+    return Collect(sink);
+}
+
+ScanResult ScanFile(const std::u16string& path, ScanMethod method) {
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    RecordingSink sink;
+    RunDictionaryScan(path.c_str(), sink, method);
+    return Collect(sink);
+}
+
+void PrintTo(const ScanResult& result, std::ostream* out) {
+    *out << "\n";
+    for (const std::string& e : result.events) {
+        *out << "  " << e << "\n";
+    }
+    for (const std::string& h : result.hitLines) {
+        *out << "  [" << h << "]\n";
+    }
+    *out << "  " << result.resultText.size() << " units in ResultBuffer, ScanState "
+         << result.scanStateAfter << "\n";
+}
+
+std::string ShowMarks(const std::string& line) {
+    std::string shown;
+    bool open = false;
+    for (char c : line) {
+        if (c == 0x07) {
+            shown += open ? "»" : "«";
+            open = !open;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace wf::test
