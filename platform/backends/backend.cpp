@@ -35,6 +35,10 @@ Backend& ActiveBackend() {
     return *backend;
 }
 
+void WakeMainThread() {
+    detail::WakeSdlBackend();
+}
+
 bool StartBackend(BackendKind kind) {
     std::unique_ptr<Backend> fresh =
         kind == BackendKind::Sdl ? detail::MakeSdlBackend() : detail::MakeHeadlessBackend();

@@ -39,6 +39,9 @@ class Backend {
 };
 
 Backend& ActiveBackend();
+// Safe from any thread: makes a waiting back end return from WaitEvents
+// (the single-instance listener uses it).
+void WakeMainThread();
 // Replaces the active back end; false when it cannot start (SDL without a
 // display), in which case the old one stays.
 bool StartBackend(BackendKind kind);

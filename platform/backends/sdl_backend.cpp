@@ -318,6 +318,14 @@ SdlSettings ReadSdlSettings() {
 
 namespace detail {
 
+void WakeSdlBackend() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    }
+}
+
 std::unique_ptr<Backend> MakeSdlBackend() {
     auto backend = std::make_unique<SdlBackend>();
     if (!backend->Open()) {

@@ -3,6 +3,7 @@
 #include "platform/backends/backend_factory.h"
 #include "platform/backends/headless.h"
 #include "platform/drawing/dc_table.h"
+#include "platform/shell/clipboard.h"
 #include "platform/windows/input.h"
 #include "platform/windows/queue_state.h"
 #include "platform/windows/window_table.h"
@@ -15,6 +16,7 @@ void ResetGuiStateForTests(Size screen) {
     detail::ResetGdiTables();
     detail::ResetScreenState();
     ResetInputState();
+    ResetClipboardForTests();
     StartHeadless(screen);
 }
 

@@ -71,7 +71,7 @@ void DeliverPenDown(Point screen_point, bool right_button) {
     Pen = {true, right_button, target};
     if (!GetCapture()) {
         const HWND top = GetTopLevelWindow(target);
-        if (GetActiveWindow() != top) {
+        if (GetActiveWindow() != top && (GetWindowExStyle(top) & WS_EX_NOACTIVATE) == 0) {
             SetActiveWindow(top);
         }
     }

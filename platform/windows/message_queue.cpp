@@ -2,6 +2,7 @@
 #include "platform/windows/message_queue.h"
 
 #include "platform/backends/backend.h"
+#include "platform/shell/single_instance.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/queue_state.h"
 #include "platform/windows/window.h"
@@ -77,6 +78,9 @@ bool TakeDueTimer(MSG* msg, HWND filter, bool remove) {
 }  // namespace
 
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsRunningInstanceHandle(hwnd)) {
+        return SendActivationRequest(hwnd, message, wParam, lParam);
+    }
     if ((hwnd && !IsWindow(hwnd)) || Queue.count == kMessageQueueCapacity) {
         return false;
     }
@@ -101,6 +105,7 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
     }
     const bool take = (remove & PM_REMOVE) != 0;
     ActiveBackend().PollEvents();
+    DeliverPendingActivation();
     for (int i = 0; i < Queue.count; ++i) {
         if (Matches(Slot(i), hwnd, min, max)) {
             *msg = Slot(i);

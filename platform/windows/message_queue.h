@@ -22,7 +22,8 @@ inline constexpr UINT PM_REMOVE = 0x0001;
 // Room for posted messages; a post into a full queue fails.
 inline constexpr int kMessageQueueCapacity = 4096;
 
-// Fails (false) for a stale handle or a full queue. A null hwnd posts a
+// Fails (false) for a stale handle or a full queue. To a running instance's
+// handle (see FindWindow) only the activation command goes, synchronously. A null hwnd posts a
 // thread message that dispatch ignores.
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Calls the window's procedure at once; 0 for a stale handle.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/backends/screen.h"
+#include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/queue_state.h"
@@ -174,7 +175,11 @@ HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32
     if (self != nullptr && detail::IsStyleVisible(*self)) {
         detail::AddDamage(hwnd, {0, 0, self->rect.Width(), self->rect.Height()}, true);
         MarkScreenDirty();
+        if (!child && (ex_style & WS_EX_NOACTIVATE) == 0) {
+            SetActiveWindow(hwnd);
+        }
     }
+    self = Find(hwnd);
     return self != nullptr ? hwnd : HWND{};
 }
 
@@ -318,7 +323,8 @@ int GetDlgCtrlID(HWND hwnd) {
 HWND FindWindow(const char16_t* class_name, const char16_t* title) {
     const int class_index = detail::FindClassIndex(class_name);
     if (class_index < 0) {
-        return {};
+        // Not here: maybe another process of ours runs it.
+        return title == nullptr ? FindRunningInstance(class_name) : HWND{};
     }
     for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
         const WindowRecord* w = Find(*it);

@@ -42,6 +42,11 @@ inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;
 inline constexpr std::uint32_t WS_GROUP = 0x00020000;
 inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 
+// ---- Extended styles -------------------------------------------------------------
+// A top-level window that never takes the activation or the focus: not when
+// created or shown, not when tapped (pop-up menus, drop-down lists).
+inline constexpr std::uint32_t WS_EX_NOACTIVATE = 0x08000000;
+
 // Position or size argument meaning "choose for me": a top-level window then
 // fills the screen and follows the screen's size when the desktop window is
 // resized.
@@ -99,7 +104,8 @@ struct CreateParams {
 
 // Sends WM_CREATE (a result of -1 fails the creation and destroys the window
 // again, returning null), then WM_SIZE with the client size. A window with
-// WS_VISIBLE is invalidated so that it paints. For a WS_CHILD window `parent`
+// WS_VISIBLE is invalidated so that it paints; a visible top-level window is
+// also activated (unless WS_EX_NOACTIVATE). For a WS_CHILD window `parent`
 // is the parent; otherwise it is the owner, and `id` is ignored.
 HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32_t style, int x,
                   int y, int width, int height, HWND parent, int id, void* create_param = nullptr,
@@ -119,6 +125,8 @@ HWND GetTopLevelWindow(HWND hwnd);     // the window itself when it is top-level
 HWND GetDlgItem(HWND parent, int id);  // direct children only
 int GetDlgCtrlID(HWND hwnd);
 // Top-level window of the class (and title, when not null); null when none.
+// With no such window here and no title given, a running instance of this
+// program in another process is asked (see platform/shell/single_instance.h).
 HWND FindWindow(const char16_t* class_name, const char16_t* title);
 const char16_t* GetClassName(HWND hwnd);  // empty string for a stale handle
 

@@ -1,6 +1,7 @@
 // Visibility, enabling, z-order, activation, focus and capture.
 #include "platform/backends/backend.h"
 #include "platform/backends/screen.h"
+#include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -59,7 +60,8 @@ bool ShowWindow(HWND hwnd, int show_command) {
         MarkScreenDirty();
     }
     w = Find(hwnd);
-    if (w != nullptr && activate && detail::IsTopLevel(*w)) {
+    if (w != nullptr && activate && detail::IsTopLevel(*w) &&
+        (w->ex_style & WS_EX_NOACTIVATE) == 0) {
         SetActiveWindow(hwnd);
     }
     return was_visible;
@@ -117,6 +119,9 @@ bool BringWindowToTop(HWND hwnd) {
 }
 
 bool SetForegroundWindow(HWND hwnd) {
+    if (IsRunningInstanceHandle(hwnd)) {
+        return true;  // the other process raises itself when it takes the request
+    }
     const bool with_owned = (hwnd.value & 1u) != 0;
     const HWND top = detail::SurfaceOwner(HWND{hwnd.value & ~1u});
     if (!top) {

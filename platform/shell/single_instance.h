@@ -1,0 +1,46 @@
+// One running instance per window class, across processes.
+//
+// The first instance listens on a Unix-domain socket in the user's runtime
+// folder ($XDG_RUNTIME_DIR, else a folder of mode 0700 that the user owns
+// under the temporary folder). FindWindow, finding no local window of a
+// class, asks that socket: a live listener makes it answer a handle that
+// stands for the other process's window. The only message such a handle
+// carries is WM_COMMAND 6008 (the activation request): the listener checks
+// that the peer is the same user (peer credentials) and that the request is
+// exactly that, and then brings its window to the front and posts it
+// WM_COMMAND 6008. Everything else is refused. A socket left behind by a
+// crashed instance (nobody answers) is replaced.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/windows/handles.h"
+
+namespace wf {
+
+inline constexpr int kActivationCommand = 6008;
+
+// Starts listening for second starts on behalf of the top-level window,
+// under its class name. False when another live instance listens already or
+// the socket cannot be made.
+bool ListenForSecondStart(HWND window);
+void StopListeningForSecondStart();
+
+// Used by FindWindow and PostMessage.
+HWND FindRunningInstance(const char16_t* class_name);
+bool IsRunningInstanceHandle(HWND hwnd);
+// Sends the activation request; true when the other instance accepted it.
+bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs on the program's thread: turns an accepted request into the
+// foreground and the posted command.
+void DeliverPendingActivation();
+
+// The socket path for a class name ("" when no safe folder exists).
+std::string InstanceSocketPath(const char16_t* class_name);
+
+// Tests: the uid a peer must have (default: our own).
+void SetExpectedPeerUidForTests(uid_t uid);
+
+}  // namespace wf
