@@ -1,0 +1,74 @@
+#include "tests/view/list_window_fixture.h"
+
+#include "core/core_state_reset.h"
+#include "core/result_buffer.h"
+#include "platform/backends/headless.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/shell/gui_reset.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/window.h"
+#include "view/view_resources.h"
+#include "view/view_state.h"
+
+namespace wf::test {
+
+namespace {
+
+constexpr char16_t kClassName[] = u"ListTestWindow";
+
+}  // namespace
+
+void ListWindowTest::SetUp() {
+    ResetGuiStateForTests();
+    ResetCoreStateForTests();
+    ResetViewStateForTests();
+    WindowClass windowClass;
+    windowClass.procedure = DefWindowProc;
+    windowClass.background = GetStockObject(WHITE_BRUSH);
+    windowClass.class_name = kClassName;
+    ASSERT_TRUE(RegisterClass(windowClass));
+    for (int i = 0; i < kViewFontCount; ++i) {
+        FontDescription description;
+        description.height = -kTestFontPixels;
+        description.weight = (i & kFontSemiBold) != 0 ? FW_SEMIBOLD : FW_NORMAL;
+        description.italic = (i & kFontItalic) != 0;
+        ViewFonts[i] = CreateFontIndirect(description);
+        ASSERT_TRUE(ViewFonts[i]);
+    }
+    StatusLineHeight = kTestStatusLineHeight;
+}
+
+void ListWindowTest::TearDown() {
+    ResetViewStateForTests();
+}
+
+HWND ListWindowTest::MakeWindow(int width, int height) {
+    window_ = CreateWindow(kClassName, u"", WS_VISIBLE, 0, 0, width, height, nullptr, 0);
+    EXPECT_TRUE(window_);
+    RunUntilIdle();
+    return window_;
+}
+
+void ListWindowTest::StoreText(std::u16string_view text) {
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    AppendText(text);
+}
+
+int ListWindowTest::AppendText(std::u16string_view text) {
+    const int start = ResultFillPos;
+    std::copy(text.begin(), text.end(), ResultBuffer.begin() + start);
+    ResultFillPos = start + static_cast<int>(text.size());
+    ResultBuffer[ResultFillPos] = 0;
+    return start;
+}
+
+std::u16string ListWindowTest::BufferText() const {
+    return std::u16string(ResultBuffer.data());
+}
+
+COLORREF ListWindowTest::Pixel(int x, int y) const {
+    return ReadScreenPixel(x, y);
+}
+
+}  // namespace wf::test

@@ -1,0 +1,133 @@
+// Row breaks worked out by hand from the test font (see the fixture):
+// s = 6, usable width L = client width - 18, x starts at s, a word is
+// measured with the blank before it, target lines are measured in italics
+// (8 per unit), indented by 2s + 3 = 15 and get 1 pixel after each word.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "core/result_buffer.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "tests/view/list_window_fixture.h"
+#include "tests/view/result_text_notation.h"
+#include "view/result_layout.h"
+
+namespace wf::test {
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    int clientWidth;
+    const char* text;
+    const char* laidOut;
+    int rows;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// clang-format off
+const LayoutCase kLayoutCases[] = {
+    // 6 + 24 + 30 + 30 = 90 <= 100: one row per line, no soft break.
+    {"HitThatFits", 118, "@4aaaa bbbb cccc \n@6dd \n", "@4aaaa bbbb cccc \n@6dd \n", 2},
+    // L = 82: " cccc" would end at 90.
+    {"SourceLineWraps", 100, "@4aaaa bbbb cccc \n", "@4aaaa bbbb/cccc \n", 2},
+    // Target: 6 + 32 + 1 = 39; " bbbb" (40) would end at 79 > 82 - 15.
+    {"TargetLineWrapsInItalicsWithIndent", 100, "@6aaaa bbbb cccc \n",
+     "@6aaaa/bbbb/cccc \n", 3},
+    // A first word wider than the row is neither moved nor split.
+    {"WideFirstWordStays", 100, "@4xxxxxxxxxxxxxxxxxxxx \n", "@4xxxxxxxxxxxxxxxxxxxx \n", 1},
+    // A wide word after the first one moves to a row of its own, whole.
+    {"WideWordMovesWhole", 100, "@4a xxxxxxxxxxxxxxxxxxxx y \n",
+     "@4a/xxxxxxxxxxxxxxxxxxxx/y \n", 3},
+    // "bbbb" after the first 8 ends at 54: that 8 goes; "cccccc" would end
+    // at 90 > 82: the second 8 stays and ends the row.
+    {"UnneededBreakOpportunityGoes", 100, "@4aaaa~bbbb~cccccc \n", "@4aaaabbbb~cccccc \n", 2},
+    // "aaa" (18) + semi-bold "bb" (14 + 2) = 34, x = 40; " cccc" ends at 70 > 68.
+    // Without the 2 pixels it would end at exactly 68 and fit.
+    {"SemiBoldSegmentAddsTwoPixels", 86, "@4aaa*bb* cccc \n", "@4aaa*bb*/cccc \n", 2},
+    {"SemiBoldSegmentAddsTwoPixelsFits", 88, "@4aaa*bb* cccc \n", "@4aaa*bb* cccc \n", 1},
+    // A mark stays open across words: after the first break x = 54, and
+    // " cc" measured semi-bold (21 + 2) ends at 77 > 75 (regular: 72 would fit).
+    {"MarkSpansWords", 93, "@4aaaaaaaa *bbbbbb cc* \n", "@4aaaaaaaa/*bbbbbb/cc* \n", 3},
+    // The program's own texts have no trailing blank: the line end ends the word.
+    {"LastWordWithoutTrailingBlank", 100, "@4aaaa bbbb cccc\n", "@4aaaa bbbb/cccc\n", 2},
+    {"EmptyLines", 100, "@4 \n@6 \n@4\n", "@4 \n@6 \n@4\n", 3},
+};
+// clang-format on
+
+class ResultLayoutTest : public ListWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ResultLayoutTest, BreaksRowsAsWorkedOut) {
+    const LayoutCase& c = GetParam();
+    MakeWindow(c.clientWidth, 200);
+    StoreText(ResultText(c.text));
+    EXPECT_EQ(LayOutResultText(window_, 0), c.rows);
+    EXPECT_EQ(BufferText(), ResultText(c.laidOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultLayoutTest, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LayoutTest : public ListWindowTest {};
+
+TEST_F(LayoutTest, TargetRowsDoNotDependOnDisplayOptions) {
+    MakeWindow(100, 200);
+    const std::u16string text = ResultText("@4aaaa bbbb cccc \n@6aaaa bbbb cccc \n");
+    const std::u16string expected = ResultText("@4aaaa bbbb/cccc \n@6aaaa/bbbb/cccc \n");
+    for (std::uint32_t options :
+         {0u, kTargetItalics, kIndentTarget, kTargetItalics | kIndentTarget}) {
+        AppFlags = options;
+        StoreText(text);
+        EXPECT_EQ(LayOutResultText(window_, 0), 5) << options;
+        EXPECT_EQ(BufferText(), expected) << options;
+    }
+}
+
+TEST_F(LayoutTest, StartsAtTheGivenLineAndLeavesEarlierTextAlone) {
+    MakeWindow(100, 200);
+    StoreText(ResultText("@4aaaa bbbb cccc \n"));
+    const int second = AppendText(ResultText("@5aaaa bbbb cccc \n"));
+    EXPECT_EQ(LayOutResultText(window_, second), 2);
+    EXPECT_EQ(BufferText(), ResultText("@4aaaa bbbb cccc \n@5aaaa bbbb/cccc \n"));
+}
+
+TEST_F(LayoutTest, ReturnsZeroAtTheEndOfTheText) {
+    MakeWindow(100, 200);
+    StoreText(ResultText("@4a \n"));
+    EXPECT_EQ(LayOutResultText(window_, ResultFillPos), 0);
+}
+
+// A raw 8 from a dictionary line: the deleted unit must not leave the next
+// entry behind a stray terminator.
+TEST_F(LayoutTest, DeletedBreakOpportunityKeepsFillPositionInStep) {
+    MakeWindow(400, 200);
+    StoreText(u"");
+    std::snprintf(reinterpret_cast<char*>(LineBuffer.data()), LineBuffer.size(), "%s",
+                  "Haus\x08"
+                  "boot :: houseboat");
+    ASSERT_EQ(AppendResultEntry(0, false), 1);
+    EXPECT_EQ(LayOutResultText(window_, 0), 2);
+    EXPECT_EQ(ResultFillPos, static_cast<int>(BufferText().size()));
+
+    const int second = ResultFillPos;
+    std::snprintf(reinterpret_cast<char*>(LineBuffer.data()), LineBuffer.size(), "%s",
+                  "Boot :: boat");
+    ASSERT_EQ(AppendResultEntry(1, false), 1);
+    EXPECT_EQ(LayOutResultText(window_, second), 2);
+    EXPECT_EQ(BufferText(), ResultText("@4Hausboot \n@6houseboat \n@5Boot \n@7boat \n"));
+}
+
+TEST_F(LayoutTest, FillPositionUntouchedForProgramTexts) {
+    MakeWindow(400, 200);
+    StoreText(ResultText("@4see~www~example \n"));
+    ResultFillPos = kFillGettingStarted;
+    EXPECT_EQ(LayOutResultText(window_, 0), 1);
+    EXPECT_EQ(ResultFillPos, kFillGettingStarted);
+    EXPECT_EQ(BufferText(), ResultText("@4seewwwexample \n"));
+}
+
+}  // namespace
+}  // namespace wf::test

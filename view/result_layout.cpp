@@ -1,0 +1,139 @@
+#include "view/result_layout.h"
+
+#include <algorithm>
+
+#include "core/result_buffer.h"
+#include "platform/drawing/device_context.h"
+#include "platform/windows/window.h"
+#include "view/list_metrics.h"
+
+namespace wf {
+
+namespace {
+
+constexpr char16_t kBlank = u' ';
+
+// Removes the unit at `index`; everything after it, the terminating 0
+// included, moves down by one.
+void DeleteUnit(int index) {
+    int end = index;
+    while (end + 1 < static_cast<int>(kResultBufferUnits) && ResultBuffer[end] != 0) {
+        ++end;
+    }
+    std::copy(ResultBuffer.begin() + index + 1, ResultBuffer.begin() + end + 1,
+              ResultBuffer.begin() + index);
+    if (ResultFillPos > index) {
+        --ResultFillPos;
+    }
+}
+
+class RowBreaker {
+  public:
+    RowBreaker(HDC dc, int usableWidth, int blankWidth)
+        : dc_(dc), usableWidth_(usableWidth), blankWidth_(blankWidth) {}
+
+    std::int32_t Run(int start) {
+        std::int32_t rows = 0;
+        int i = start;
+        while (ResultBuffer[i] != 0) {
+            i = LayOutLine(i);
+            ++rows;
+            if (i < 0) {
+                break;
+            }
+        }
+        return rows + breaks_;
+    }
+
+  private:
+    // Lays out the line whose flag is at `flag`; returns the index of the
+    // next line flag, or -1 when the text ended without a line end.
+    int LayOutLine(int flag) {
+        target_ = (ResultBuffer[flag] & kLineFlagSecondSide) != 0;
+        indent_ = target_ ? 2 * blankWidth_ + 3 : 0;
+        x_ = blankWidth_;
+        marked_ = false;
+        StartWord(-1, flag + 1);
+        for (int i = flag + 1;; ++i) {
+            const char16_t unit = ResultBuffer[i];
+            if (unit == 0) {
+                EndWord(i);
+                return -1;
+            }
+            if (unit == kMarkToggle) {
+                pending_ += Measure(segmentStart_, i) + (marked_ ? 2 : 0);
+                marked_ = !marked_;
+                segmentStart_ = i + 1;
+            } else if (unit == kBlank || unit == kBreakOpportunity) {
+                i = EndWord(i);
+                StartWord(i, unit == kBlank ? i : i + 1);
+            } else if (unit == kLineEnd) {
+                if (ResultBuffer[i - 1] != kBlank) {
+                    i = EndWord(i);
+                }
+                return i + 1;
+            }
+        }
+    }
+
+    void StartWord(int breakPos, int measureFrom) {
+        breakPos_ = breakPos;
+        segmentStart_ = measureFrom;
+        pending_ = 0;
+    }
+
+    // Places the word that ends at `end`; returns where `end` now stands
+    // (one lower when the unneeded break opportunity before the word went).
+    int EndWord(int end) {
+        const int width = pending_ + Measure(segmentStart_, end);
+        const char16_t before = breakPos_ >= 0 ? ResultBuffer[breakPos_] : char16_t{0};
+        const bool breakable = before == kBlank || before == kBreakOpportunity;
+        if (breakable && x_ + width > usableWidth_ - indent_) {
+            if (before == kBlank) {
+                ResultBuffer[breakPos_] = kSoftBreak;
+            }
+            ++breaks_;
+            x_ = blankWidth_;
+        } else if (before == kBreakOpportunity) {
+            DeleteUnit(breakPos_);
+            --end;
+        }
+        x_ += width + (target_ ? 1 : 0);
+        return end;
+    }
+
+    int Measure(int begin, int end) const {
+        return MeasureResultText(dc_, ViewFontIndex(marked_, target_), begin, end);
+    }
+
+    HDC dc_;
+    int usableWidth_;
+    int blankWidth_;
+    std::int32_t breaks_ = 0;
+    bool target_ = false;
+    int indent_ = 0;
+    int x_ = 0;
+    bool marked_ = false;
+    int breakPos_ = -1;
+    int segmentStart_ = 0;
+    int pending_ = 0;
+};
+
+}  // namespace
+
+std::int32_t LayOutResultText(HWND window, std::int32_t start) {
+    if (start < 0 || start >= static_cast<std::int32_t>(kResultBufferUnits) ||
+        ResultBuffer[start] == 0) {
+        return 0;
+    }
+    HDC dc = GetDC(window);
+    Rect client;
+    GetClientRect(window, &client);
+    const ListMetrics metrics = MeasureListMetrics(dc, client);
+    RowBreaker breaker(dc, client.Width() - kScrollBarRoom, metrics.blankWidth);
+    const std::int32_t rows = breaker.Run(start);
+    ReleaseDC(window, dc);
+    return rows;
+}
+
+}  // namespace wf

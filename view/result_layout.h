@@ -1,0 +1,22 @@
+// Breaking newly stored result text into display rows.
+//
+// The layout runs once per stored text, with the window's width and fonts of
+// that moment: it writes soft row breaks (13) into ResultBuffer in place of
+// blanks, keeps a break opportunity (8) only where it ends a row and deletes
+// every other one. Rows do not depend on the display options: target lines
+// are always measured in italics and with their indent, so switching the
+// options never needs a new layout.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/windows/handles.h"
+
+namespace wf {
+
+// Lays out the text from `start` (a line flag) to the end of ResultBuffer
+// and returns its number of display rows; 0 when the unit at `start` is 0.
+// While the list holds search hits, ResultFillPos follows every deleted 8.
+std::int32_t LayOutResultText(HWND window, std::int32_t start);
+
+}  // namespace wf

@@ -1,0 +1,33 @@
+#include "view/view_state.h"
+
+#include "platform/drawing/device_context.h"
+#include "platform/drawing/gdi_objects.h"
+#include "view/view_resources.h"
+
+namespace wf {
+
+void ReleaseBackBuffer() {
+    // The context goes first: a bitmap still selected cannot be deleted.
+    DeleteDC(BackBuffer.dc);
+    DeleteObject(BackBuffer.bitmap);
+    BackBuffer = RowBackBuffer{};
+}
+
+void ResetViewStateForTests() {
+    if (BackBuffer.bitmap) {
+        ReleaseBackBuffer();
+    }
+    RowCount = -1;
+    TopRowPos = 0;
+    TopRowNumber = 0;
+    VisibleRows = 0;
+    SelectionStart = 0;
+    SelectionLength = -1;
+    DragAnchor = Point{};
+    DragPoint = Point{};
+    ViewFonts.fill(HFONT{});
+    StatusLineHeight = kInitialStatusLineHeight;
+    ScrollBarWindow = HWND{};
+}
+
+}  // namespace wf
