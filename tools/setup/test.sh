@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs what is missing, then builds and runs every test twice: a plain
+# build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -eu
+
+cd "$(dirname "$0")/../.."
+tools/setup/install-deps.sh
+
+jobs="$(nproc)"
+
+run_suite() {
+    build_dir="$1"
+    shift
+    echo "=== $build_dir"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$build_dir" -j "$jobs"
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+}
+
+run_suite build/ci-plain
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build/ci-asan -DWF_SANITIZE=ON
+
+echo "All tests passed, plain and with sanitizers."
