@@ -105,8 +105,15 @@ class HeadlessBackend final : public Backend {
 
     void PollEvents() override {
         // The next input waits until the program has settled.
-        if (detail::QueueIsEmpty() && !detail::FirstDamagedWindow({})) {
+        // Input that leads to no message (a tap on a disabled window) is
+        // passed over at once; a pause ends the delivery, as time passed.
+        while (detail::QueueIsEmpty() && !detail::FirstDamagedWindow({}) &&
+               !Headless.script.empty()) {
+            const bool pause = Headless.script.front().kind == ItemKind::Pause;
             DeliverNext();
+            if (pause) {
+                break;
+            }
         }
     }
 
@@ -143,6 +150,7 @@ namespace detail {
 std::unique_ptr<Backend> MakeHeadlessBackend() {
     Headless.script.clear();
     Headless.idle_hook = nullptr;
+    Headless.clock = 0;
     return std::make_unique<HeadlessBackend>();
 }
 

@@ -1,0 +1,158 @@
+#include "platform/controls/control_support.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+
+namespace wf {
+
+namespace {
+
+inline constexpr int kSysColorCount = 32;
+
+// A white, flat look like the handheld's, with a blue highlight.
+COLORREF SysColorValue(int index) {
+    switch (index) {
+        case COLOR_WINDOW:
+            return RGB(255, 255, 255);
+        case COLOR_WINDOWFRAME:
+        case COLOR_3DDKSHADOW:
+            return RGB(64, 64, 64);
+        case COLOR_WINDOWTEXT:
+        case COLOR_BTNTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_ACTIVECAPTION:
+        case COLOR_HIGHLIGHT:
+            return RGB(0, 70, 160);
+        case COLOR_CAPTIONTEXT:
+        case COLOR_HIGHLIGHTTEXT:
+            return RGB(255, 255, 255);
+        case COLOR_BTNFACE:
+        case COLOR_SCROLLBAR:
+            return RGB(224, 224, 224);
+        case COLOR_BTNSHADOW:
+            return RGB(128, 128, 128);
+        case COLOR_GRAYTEXT:
+            return RGB(150, 150, 150);
+        case COLOR_3DLIGHT:
+            return RGB(250, 250, 250);
+        default:
+            return RGB(192, 192, 192);
+    }
+}
+
+std::array<HBRUSH, kSysColorCount> SysBrushes{};
+
+}  // namespace
+
+COLORREF GetSysColor(int index) { return SysColorValue(index); }
+
+HBRUSH GetSysColorBrush(int index) {
+    if (index < 0 || index >= kSysColorCount) {
+        return HBRUSH{};
+    }
+    // Brushes are made on first use and again after a test reset freed them.
+    HBRUSH& brush = SysBrushes[index];
+    if (GetObjectKind(brush) != GdiObjectKind::Brush) {
+        brush = CreateSolidBrush(SysColorValue(index));
+    }
+    return brush;
+}
+
+void NotifyParent(HWND control, int code) {
+    const HWND parent = GetParent(control);
+    if (!parent) {
+        return;
+    }
+    SendMessage(parent, WM_COMMAND,
+                MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID(control)), static_cast<unsigned>(code)),
+                control.ToParam());
+}
+
+HFONT ControlFont(HFONT assigned) {
+    return GetObjectKind(assigned) == GdiObjectKind::Font ? assigned : GetStockObject(SYSTEM_FONT);
+}
+
+int LineHeightOf(HDC hdc) {
+    TEXTMETRIC tm;
+    GetTextMetrics(hdc, &tm);
+    return std::max(tm.tmHeight, 1);
+}
+
+HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color) {
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(fallback_color));
+    SetBkMode(hdc, TRANSPARENT);
+    const HWND parent = GetParent(control);
+    if (parent) {
+        const LRESULT answer = SendMessage(parent, ctlcolor_message,
+                                           static_cast<WPARAM>(hdc.value), control.ToParam());
+        const HBRUSH brush{static_cast<std::uint32_t>(answer)};
+        if (answer != 0 && GetObjectKind(brush) == GdiObjectKind::Brush) {
+            return brush;
+        }
+    }
+    return GetSysColorBrush(fallback_color);
+}
+
+void FillColor(HDC hdc, const Rect& rect, COLORREF color) { FillSolidRect(hdc, &rect, color); }
+
+void DrawOutline(HDC hdc, const Rect& r, COLORREF color) {
+    if (r.IsEmpty()) {
+        return;
+    }
+    FillColor(hdc, {r.left, r.top, r.right, r.top + 1}, color);
+    FillColor(hdc, {r.left, r.bottom - 1, r.right, r.bottom}, color);
+    FillColor(hdc, {r.left, r.top, r.left + 1, r.bottom}, color);
+    FillColor(hdc, {r.right - 1, r.top, r.right, r.bottom}, color);
+}
+
+void DrawArrow(HDC hdc, const Rect& r, ArrowDirection direction, COLORREF color) {
+    const int size = std::max(2, std::min(r.Width(), r.Height()) / 3);
+    const int cx = r.left + r.Width() / 2;
+    const int cy = r.top + r.Height() / 2;
+    for (int i = 0; i < size; ++i) {
+        // Row i of the triangle, from its tip outwards.
+        const int half = i;
+        switch (direction) {
+            case ArrowDirection::Up:
+                FillColor(hdc, {cx - half, cy - size / 2 + i, cx + half + 1, cy - size / 2 + i + 1},
+                          color);
+                break;
+            case ArrowDirection::Down:
+                FillColor(hdc, {cx - half, cy + size / 2 - i, cx + half + 1, cy + size / 2 - i + 1},
+                          color);
+                break;
+            case ArrowDirection::Left:
+                FillColor(hdc, {cx - size / 2 + i, cy - half, cx - size / 2 + i + 1, cy + half + 1},
+                          color);
+                break;
+            case ArrowDirection::Right:
+                FillColor(hdc, {cx + size / 2 - i, cy - half, cx + size / 2 - i + 1, cy + half + 1},
+                          color);
+                break;
+        }
+    }
+}
+
+void DrawButtonFace(HDC hdc, const Rect& r, bool pressed) {
+    FillColor(hdc, r, pressed ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNFACE));
+    DrawOutline(hdc, r, GetSysColor(COLOR_3DDKSHADOW));
+    if (!pressed && r.Width() > 4 && r.Height() > 4) {
+        FillColor(hdc, {r.left + 1, r.top + 1, r.right - 1, r.top + 2}, GetSysColor(COLOR_3DLIGHT));
+        FillColor(hdc, {r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1},
+                  GetSysColor(COLOR_BTNSHADOW));
+    }
+}
+
+int ScrollBarWidth() {
+    // Follows the screen width, as the dialog font does.
+    const Size screen = GetScreenSize();
+    return std::max(13, screen.cx / 24);
+}
+
+}  // namespace wf

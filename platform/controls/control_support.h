@@ -1,0 +1,66 @@
+// What the controls share: the colour scheme, notifying the parent, the
+// control font, the parent's colour request and a few drawing helpers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/drawing/color.h"
+#include "platform/drawing/device_context.h"
+#include "platform/drawing/gdi_handles.h"
+#include "platform/windows/handles.h"
+
+namespace wf {
+
+using DWORD = std::uint32_t;
+
+// ---- System colours ------------------------------------------------------------
+inline constexpr int COLOR_SCROLLBAR = 0;
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWFRAME = 6;
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_ACTIVECAPTION = 2;
+inline constexpr int COLOR_CAPTIONTEXT = 9;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_GRAYTEXT = 17;
+inline constexpr int COLOR_BTNTEXT = 18;
+inline constexpr int COLOR_3DDKSHADOW = 21;
+inline constexpr int COLOR_3DLIGHT = 22;
+
+COLORREF GetSysColor(int index);
+// A shared brush of the colour; never to be deleted by the caller.
+HBRUSH GetSysColorBrush(int index);
+
+// ---- Notifications --------------------------------------------------------------
+// WM_COMMAND to the parent: MAKEWPARAM(id, code), lParam the control.
+void NotifyParent(HWND control, int code);
+
+// ---- Fonts ------------------------------------------------------------------------
+// The font a control draws with: the one WM_SETFONT gave it, else the
+// system font.
+HFONT ControlFont(HFONT assigned);
+int LineHeightOf(HDC hdc);
+
+// ---- Colour request ------------------------------------------------------------
+// Sets the context's default colours for a control, asks the parent with
+// `ctlcolor_message` (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT, ...) and returns
+// the brush to erase with: the parent's when it answered one, else `fallback`.
+// The parent may have changed the text and background colours.
+HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color);
+
+// ---- Drawing helpers --------------------------------------------------------------
+void FillColor(HDC hdc, const Rect& rect, COLORREF color);
+// One-pixel outline inside the rectangle.
+void DrawOutline(HDC hdc, const Rect& rect, COLORREF color);
+enum class ArrowDirection { Up, Down, Left, Right };
+// A filled triangle centred in the rectangle.
+void DrawArrow(HDC hdc, const Rect& rect, ArrowDirection direction, COLORREF color);
+// A raised button face: face colour, light top-left, shadow bottom-right.
+void DrawButtonFace(HDC hdc, const Rect& rect, bool pressed);
+
+// Width of a control's vertical scroll bar (WS_VSCROLL) and of an up-down.
+int ScrollBarWidth();
+
+}  // namespace wf

@@ -1,0 +1,613 @@
+#include "platform/controls/edit.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/controls/button.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/edit_clipboard.h"
+#include "platform/controls/edit_text.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
+#include "platform/windows/window.h"
+
+namespace wf {
+
+namespace {
+
+inline constexpr int kDefaultLimit = 30000;
+inline constexpr int kPadding = 2;
+
+struct EditState {
+    EditText model;
+    HFONT font;
+    bool focused = false;
+    bool selecting = false;
+    int limit = kDefaultLimit;
+    int scroll_x = 0;  // single-line: pixels scrolled off to the left
+    int top_row = 0;   // multi-line: first row shown
+    std::vector<EditRow> rows;
+    bool rows_valid = false;
+    HWND bar;
+};
+
+EditState* StateOf(HWND hwnd) { return static_cast<EditState*>(GetWindowData(hwnd)); }
+
+bool HasStyle(HWND hwnd, unsigned style) { return (GetWindowStyle(hwnd) & style) != 0; }
+bool IsMultiLine(HWND hwnd) { return HasStyle(hwnd, ES_MULTILINE); }
+bool IsReadOnly(HWND hwnd) { return HasStyle(hwnd, ES_READONLY); }
+
+// A window context with the control's font, for measuring and drawing.
+class FontContext {
+public:
+    FontContext(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)) {
+        old_ = SelectObject(hdc_, ControlFont(font));
+    }
+    ~FontContext() {
+        SelectObject(hdc_, old_);
+        ReleaseDC(hwnd_, hdc_);
+    }
+    FontContext(const FontContext&) = delete;
+    FontContext& operator=(const FontContext&) = delete;
+    HDC Get() const { return hdc_; }
+
+private:
+    HWND hwnd_;
+    HDC hdc_;
+    HGDIOBJ old_;
+};
+
+int Measure(HDC hdc, const char16_t* text, int count) {
+    Size size;
+    GetTextExtentPoint32(hdc, text, count, &size);
+    return size.cx;
+}
+
+Rect TextArea(HWND hwnd, const EditState& s) {
+    Rect r;
+    GetClientRect(hwnd, &r);
+    const int inset = (HasStyle(hwnd, WS_BORDER) ? 1 : 0) + kPadding;
+    r = {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
+    if (s.bar) {
+        r.right = std::max(r.left, r.right - ScrollBarWidth() + kPadding);
+    }
+    if (!IsMultiLine(hwnd)) {
+        return r;
+    }
+    return r;
+}
+
+int LineHeight(HWND hwnd, const EditState& s) {
+    FontContext dc(hwnd, s.font);
+    return LineHeightOf(dc.Get());
+}
+
+void EnsureRows(HWND hwnd, EditState& s) {
+    if (s.rows_valid) {
+        return;
+    }
+    if (!IsMultiLine(hwnd)) {
+        s.rows = {{0, s.model.Length()}};
+    } else {
+        FontContext dc(hwnd, s.font);
+        const HDC hdc = dc.Get();
+        s.rows = s.model.WrapRows(std::max(TextArea(hwnd, s).Width(), 1),
+                                  [hdc](const char16_t* t, int n) { return Measure(hdc, t, n); });
+    }
+    s.rows_valid = true;
+}
+
+int VisibleRows(HWND hwnd, const EditState& s) {
+    return std::max(1, TextArea(hwnd, s).Height() / LineHeight(hwnd, s));
+}
+
+void UpdateBar(HWND hwnd, EditState& s) {
+    if (!s.bar) {
+        return;
+    }
+    EnsureRows(hwnd, s);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    info.nMin = 0;
+    info.nMax = static_cast<int>(s.rows.size()) - 1;
+    info.nPage = static_cast<UINT>(VisibleRows(hwnd, s));
+    info.nPos = s.top_row;
+    SetScrollInfo(s.bar, SB_CTL, &info, true);
+}
+
+void ScrollToCaret(HWND hwnd, EditState& s) {
+    EnsureRows(hwnd, s);
+    const Rect area = TextArea(hwnd, s);
+    if (IsMultiLine(hwnd)) {
+        const int row = RowOfPosition(s.rows, s.model.Caret());
+        const int visible = VisibleRows(hwnd, s);
+        if (row < s.top_row) {
+            s.top_row = row;
+        } else if (row >= s.top_row + visible) {
+            s.top_row = row - visible + 1;
+        }
+        UpdateBar(hwnd, s);
+        return;
+    }
+    FontContext dc(hwnd, s.font);
+    const int caret_x = Measure(dc.Get(), s.model.Text().data(), s.model.Caret());
+    const int width = std::max(area.Width() - 1, 1);
+    if (caret_x - s.scroll_x < 0) {
+        s.scroll_x = std::max(0, caret_x - width / 3);
+    } else if (caret_x - s.scroll_x > width) {
+        s.scroll_x = caret_x - width;
+    }
+    if (!HasStyle(hwnd, ES_AUTOHSCROLL)) {
+        s.scroll_x = 0;
+    }
+}
+
+void Moved(HWND hwnd, EditState& s) {
+    ScrollToCaret(hwnd, s);
+    InvalidateRect(hwnd, nullptr, false);
+}
+
+void Changed(HWND hwnd, EditState& s) {
+    s.rows_valid = false;
+    Moved(hwnd, s);
+    NotifyParent(hwnd, EN_CHANGE);
+}
+
+// The text position nearest to a point in client coordinates.
+int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
+    EnsureRows(hwnd, s);
+    const Rect area = TextArea(hwnd, s);
+    int row = 0;
+    int x0 = area.left - s.scroll_x;
+    if (IsMultiLine(hwnd)) {
+        const int line = LineHeight(hwnd, s);
+        row = std::clamp(s.top_row + (p.y - area.top) / line, 0,
+                         static_cast<int>(s.rows.size()) - 1);
+        x0 = area.left;
+    }
+    const EditRow r = s.rows[static_cast<std::size_t>(row)];
+    FontContext dc(hwnd, s.font);
+    const char16_t* text = s.model.Text().data();
+    int x = x0;
+    for (int i = r.start; i < r.end; ++i) {
+        const int w = Measure(dc.Get(), text + i, 1);
+        if (p.x < x + w / 2) {
+            return i;
+        }
+        x += w;
+    }
+    return r.end;
+}
+
+void DrawRow(HDC hdc, const EditState& s, const EditRow& r, int x, int y, const Rect& clip,
+             COLORREF text_color) {
+    const char16_t* text = s.model.Text().data();
+    const int sel_start = std::clamp(s.model.SelectionStart(), r.start, r.end);
+    const int sel_end = std::clamp(s.model.SelectionEnd(), r.start, r.end);
+    const int pieces[4] = {r.start, sel_start, sel_end, r.end};
+    for (int k = 0; k < 3; ++k) {
+        const int count = pieces[k + 1] - pieces[k];
+        if (count <= 0) {
+            continue;
+        }
+        const bool selected = k == 1;
+        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
+        SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
+        SetBkMode(hdc, selected ? OPAQUE : TRANSPARENT);
+        ExtTextOut(hdc, x, y, ETO_CLIPPED, &clip, text + pieces[k], count);
+        x += Measure(hdc, text + pieces[k], count);
+    }
+}
+
+void Paint(HWND hwnd, EditState& s) {
+    EnsureRows(hwnd, s);
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    Rect client;
+    GetClientRect(hwnd, &client);
+    const bool plain = IsReadOnly(hwnd) || !IsWindowEnabled(hwnd);
+    const HBRUSH background = RequestControlColors(
+        hwnd, hdc, plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, COLOR_WINDOW);
+    const COLORREF text_color =
+        IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
+    FillRect(hdc, &client, background);
+    if (HasStyle(hwnd, WS_BORDER)) {
+        DrawOutline(hdc, client, GetSysColor(COLOR_BTNSHADOW));
+    }
+    const Rect area = TextArea(hwnd, s);
+    const int line = LineHeightOf(hdc);
+    const int first = IsMultiLine(hwnd) ? s.top_row : 0;
+    const int caret_row = RowOfPosition(s.rows, s.model.Caret());
+    // A single line sits in the middle of the control.
+    const int single_top = area.top + std::max(0, (area.Height() - line) / 2);
+    for (int row = first; row < static_cast<int>(s.rows.size()); ++row) {
+        const int y = IsMultiLine(hwnd) ? area.top + (row - first) * line : single_top;
+        if (y >= area.bottom) {
+            break;
+        }
+        const int x = area.left - (IsMultiLine(hwnd) ? 0 : s.scroll_x);
+        const EditRow& r = s.rows[static_cast<std::size_t>(row)];
+        DrawRow(hdc, s, r, x, y, area, text_color);
+        if (s.focused && row == caret_row && !s.model.HasSelection()) {
+            const int cx = x + Measure(hdc, s.model.Text().data() + r.start,
+                                       s.model.Caret() - r.start);
+            const Rect caret = Intersect({cx, y, cx + 1, y + line}, area);
+            FillColor(hdc, caret, text_color);
+        }
+    }
+    SelectObject(hdc, old_font);
+    EndPaint(hwnd, &ps);
+}
+
+bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+
+// Caret position one row up or down at about the same x.
+int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
+    EnsureRows(hwnd, s);
+    const int row = RowOfPosition(s.rows, s.model.Caret());
+    const int target = row + direction;
+    if (target < 0 || target >= static_cast<int>(s.rows.size())) {
+        return s.model.Caret();
+    }
+    FontContext dc(hwnd, s.font);
+    const EditRow& from = s.rows[static_cast<std::size_t>(row)];
+    const int x = Measure(dc.Get(), s.model.Text().data() + from.start,
+                          s.model.Caret() - from.start);
+    const Rect area = TextArea(hwnd, s);
+    const int line = LineHeightOf(dc.Get());
+    return PositionFromPoint(hwnd, s,
+                             {area.left + x, area.top + (target - s.top_row) * line + line / 2});
+}
+
+void KeyDown(HWND hwnd, EditState& s, int key) {
+    EnsureRows(hwnd, s);
+    const int caret = s.model.Caret();
+    const EditRow& row = s.rows[static_cast<std::size_t>(RowOfPosition(s.rows, caret))];
+    switch (key) {
+        case VK_LEFT:
+            s.model.MoveCaret(s.model.PreviousPosition(caret), ShiftDown());
+            break;
+        case VK_RIGHT:
+            s.model.MoveCaret(s.model.NextPosition(caret), ShiftDown());
+            break;
+        case VK_HOME:
+            s.model.MoveCaret(IsMultiLine(hwnd) ? row.start : 0, ShiftDown());
+            break;
+        case VK_END:
+            s.model.MoveCaret(IsMultiLine(hwnd) ? row.end : s.model.Length(), ShiftDown());
+            break;
+        case VK_UP:
+        case VK_DOWN:
+            if (!IsMultiLine(hwnd)) {
+                return;
+            }
+            s.model.MoveCaret(VerticalNeighbour(hwnd, s, key == VK_UP ? -1 : 1), ShiftDown());
+            break;
+        case VK_DELETE:
+            if (!IsReadOnly(hwnd) && s.model.DeleteForward()) {
+                Changed(hwnd, s);
+            }
+            return;
+        default:
+            return;
+    }
+    Moved(hwnd, s);
+}
+
+void Insert(HWND hwnd, EditState& s, std::u16string_view text) {
+    const int room = s.limit - (s.model.Length() - (s.model.SelectionEnd() -
+                                                   s.model.SelectionStart()));
+    if (room <= 0 && !text.empty()) {
+        return;
+    }
+    if (static_cast<int>(text.size()) > room) {
+        text = text.substr(0, static_cast<std::size_t>(room));
+    }
+    if (s.model.ReplaceSelection(text)) {
+        Changed(hwnd, s);
+    }
+}
+
+void Copy(HWND hwnd, const EditState& s) {
+    if (s.model.HasSelection()) {
+        PutClipboardText(hwnd, s.model.SelectedText());
+    }
+}
+
+void Paste(HWND hwnd, EditState& s) {
+    std::u16string text;
+    if (IsReadOnly(hwnd) || !GetClipboardTextFor(hwnd, &text)) {
+        return;
+    }
+    if (!IsMultiLine(hwnd)) {
+        const std::size_t end = text.find_first_of(u"\r\n");
+        if (end != std::u16string::npos) {
+            text.resize(end);
+        }
+    }
+    Insert(hwnd, s, text);
+}
+
+void Clear(HWND hwnd, EditState& s) {
+    if (!IsReadOnly(hwnd) && s.model.HasSelection() && s.model.ReplaceSelection({})) {
+        Changed(hwnd, s);
+    }
+}
+
+void Char(HWND hwnd, EditState& s, char16_t c) {
+    switch (c) {
+        case 1:  // Ctrl+A
+            s.model.Select(0, -1);
+            Moved(hwnd, s);
+            return;
+        case 3:  // Ctrl+C
+            Copy(hwnd, s);
+            return;
+        case 22:  // Ctrl+V
+            Paste(hwnd, s);
+            return;
+        case 24:  // Ctrl+X
+            if (!IsReadOnly(hwnd)) {
+                Copy(hwnd, s);
+                Clear(hwnd, s);
+            }
+            return;
+        case 8:  // Backspace
+            if (!IsReadOnly(hwnd) && s.model.DeleteBackward()) {
+                Changed(hwnd, s);
+            }
+            return;
+        case 13:
+            if (IsMultiLine(hwnd) && !IsReadOnly(hwnd)) {
+                Insert(hwnd, s, u"\r\n");
+            }
+            return;
+        default:
+            break;
+    }
+    if (c < 32 || IsReadOnly(hwnd)) {
+        return;
+    }
+    if (HasStyle(hwnd, ES_NUMBER) && (c < u'0' || c > u'9')) {
+        return;
+    }
+    Insert(hwnd, s, std::u16string_view(&c, 1));
+}
+
+void ScrollRows(HWND hwnd, EditState& s, int code, int thumb) {
+    EnsureRows(hwnd, s);
+    const int visible = VisibleRows(hwnd, s);
+    const int last = std::max(0, static_cast<int>(s.rows.size()) - visible);
+    int top = s.top_row;
+    switch (code) {
+        case SB_LINEUP:
+            --top;
+            break;
+        case SB_LINEDOWN:
+            ++top;
+            break;
+        case SB_PAGEUP:
+            top -= visible;
+            break;
+        case SB_PAGEDOWN:
+            top += visible;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            top = thumb;
+            break;
+        case SB_TOP:
+            top = 0;
+            break;
+        case SB_BOTTOM:
+            top = last;
+            break;
+        default:
+            return;
+    }
+    top = std::clamp(top, 0, last);
+    if (top != s.top_row) {
+        s.top_row = top;
+        UpdateBar(hwnd, s);
+        InvalidateRect(hwnd, nullptr, false);
+    }
+}
+
+void Create(HWND hwnd, const CreateParams* params) {
+    auto* s = new EditState;
+    SetWindowData(hwnd, s);
+    if (params != nullptr && params->title != nullptr) {
+        s->model.SetText(params->title);
+        s->model.MoveCaret(0, false);
+    }
+    if (IsMultiLine(hwnd) && HasStyle(hwnd, WS_VSCROLL)) {
+        RegisterControlClasses();
+        s->bar = CreateWindow(kScrollBarClass, nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0,
+                              0, hwnd, kOwnScrollBarId);
+    }
+}
+
+void Resize(HWND hwnd, EditState& s) {
+    if (s.bar) {
+        Rect c;
+        GetClientRect(hwnd, &c);
+        const int border = HasStyle(hwnd, WS_BORDER) ? 1 : 0;
+        const int w = ScrollBarWidth();
+        MoveWindow(s.bar, c.right - border - w, c.top + border, w, c.Height() - 2 * border, true);
+    }
+    s.rows_valid = false;
+    ScrollToCaret(hwnd, s);
+    InvalidateRect(hwnd, nullptr, false);
+}
+
+LRESULT GetSelection(const EditState& s, WPARAM wParam, LPARAM lParam) {
+    const auto start = static_cast<DWORD>(s.model.SelectionStart());
+    const auto end = static_cast<DWORD>(s.model.SelectionEnd());
+    if (wParam) {
+        *reinterpret_cast<DWORD*>(wParam) = start;
+    }
+    if (lParam) {
+        *reinterpret_cast<DWORD*>(lParam) = end;
+    }
+    return static_cast<LRESULT>(MAKELPARAM(start, end) & 0xFFFFFFFF);
+}
+
+LRESULT GetText(const EditState& s, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<char16_t*>(buffer);
+    if (out == nullptr || size == 0) {
+        return 0;
+    }
+    const int count = std::min(static_cast<int>(size) - 1, s.model.Length());
+    std::copy_n(s.model.Text().data(), count, out);
+    out[count] = 0;
+    return count;
+}
+
+}  // namespace
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    EditState* s = StateOf(hwnd);
+    if (s == nullptr && message != WM_CREATE) {
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    switch (message) {
+        case WM_CREATE:
+            Create(hwnd, reinterpret_cast<const CreateParams*>(lParam));
+            return 0;
+        case WM_DESTROY:
+            delete s;
+            SetWindowData(hwnd, nullptr);
+            return 0;
+        case WM_SIZE:
+            Resize(hwnd, *s);
+            return 0;
+        case WM_SETFONT:
+            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
+            s->rows_valid = false;
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_GETFONT:
+            return s->font.value;
+        case WM_PAINT:
+            Paint(hwnd, *s);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            s->focused = message == WM_SETFOCUS;
+            s->selecting = false;
+            InvalidateRect(hwnd, nullptr, false);
+            NotifyParent(hwnd, s->focused ? EN_SETFOCUS : EN_KILLFOCUS);
+            return 0;
+        case WM_GETDLGCODE: {
+            LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            if (IsMultiLine(hwnd) && HasStyle(hwnd, ES_WANTRETURN) && !IsReadOnly(hwnd)) {
+                code |= DLGC_WANTALLKEYS;
+            }
+            return code;
+        }
+        case WM_SETTEXT: {
+            const auto* text = reinterpret_cast<const char16_t*>(lParam);
+            std::u16string next = text != nullptr ? text : u"";
+            if (next != s->model.Text()) {
+                s->model.SetText(std::move(next));
+                s->top_row = 0;
+                s->scroll_x = 0;
+                Changed(hwnd, *s);
+            }
+            return 1;
+        }
+        case WM_GETTEXT:
+            return GetText(*s, wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return s->model.Length();
+        case WM_LBUTTONDOWN: {
+            if (GetFocus() != hwnd) {
+                SetFocus(hwnd);
+            }
+            const int pos = PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            s->model.MoveCaret(pos, (wParam & MK_SHIFT) != 0);
+            s->selecting = true;
+            Moved(hwnd, *s);
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            if (s->selecting && (wParam & MK_LBUTTON)) {
+                s->model.MoveCaret(
+                    PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}),
+                    true);
+                Moved(hwnd, *s);
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            s->selecting = false;
+            return 0;
+        case WM_KEYDOWN:
+            KeyDown(hwnd, *s, static_cast<int>(wParam));
+            return 0;
+        case WM_CHAR:
+            Char(hwnd, *s, static_cast<char16_t>(wParam));
+            return 0;
+        case WM_VSCROLL:
+            if (HWND::FromParam(lParam) == s->bar) {
+                ScrollRows(hwnd, *s, LOWORD(wParam), HIWORD(wParam));
+            }
+            return 0;
+        case WM_CUT:
+            if (!IsReadOnly(hwnd)) {
+                Copy(hwnd, *s);
+                Clear(hwnd, *s);
+            }
+            return 0;
+        case WM_COPY:
+            Copy(hwnd, *s);
+            return 0;
+        case WM_PASTE:
+            Paste(hwnd, *s);
+            return 0;
+        case WM_CLEAR:
+            Clear(hwnd, *s);
+            return 0;
+        case EM_GETSEL:
+            return GetSelection(*s, wParam, lParam);
+        case EM_SETSEL:
+            s->model.Select(static_cast<int>(wParam), static_cast<int>(lParam));
+            Moved(hwnd, *s);
+            return 0;
+        case EM_REPLACESEL: {
+            const auto* text = reinterpret_cast<const char16_t*>(lParam);
+            if (text != nullptr && s->model.ReplaceSelection(text)) {
+                Changed(hwnd, *s);
+            }
+            return 0;
+        }
+        case EM_LIMITTEXT:
+            s->limit = wParam == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
+            return 0;
+        case EM_SETREADONLY: {
+            const std::uint32_t style = GetWindowStyle(hwnd);
+            SetWindowStyle(hwnd, wParam ? style | ES_READONLY : style & ~ES_READONLY);
+            InvalidateRect(hwnd, nullptr, false);
+            return 1;
+        }
+        case EM_GETLINECOUNT:
+            EnsureRows(hwnd, *s);
+            return static_cast<LRESULT>(s->rows.size());
+        case EM_SCROLLCARET:
+            Moved(hwnd, *s);
+            return 1;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace wf

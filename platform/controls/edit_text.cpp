@@ -1,0 +1,153 @@
+#include "platform/controls/edit_text.h"
+
+#include <algorithm>
+
+namespace wf {
+
+std::u16string EditText::SelectedText() const {
+    return text_.substr(static_cast<std::size_t>(SelectionStart()),
+                        static_cast<std::size_t>(SelectionEnd() - SelectionStart()));
+}
+
+void EditText::SetText(std::u16string text) {
+    text_ = std::move(text);
+    caret_ = anchor_ = Length();
+}
+
+void EditText::Select(int start, int end) {
+    if (start < 0) {
+        anchor_ = caret_;
+        return;
+    }
+    if (end < 0 || end > Length()) {
+        end = Length();
+    }
+    anchor_ = std::min(start, Length());
+    caret_ = end;
+}
+
+void EditText::MoveCaret(int pos, bool extend) {
+    caret_ = std::clamp(pos, 0, Length());
+    if (!extend) {
+        anchor_ = caret_;
+    }
+}
+
+bool EditText::ReplaceSelection(std::u16string_view replacement) {
+    const int start = SelectionStart();
+    const int count = SelectionEnd() - start;
+    if (count == 0 && replacement.empty()) {
+        return false;
+    }
+    text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(count),
+                  replacement.data(), replacement.size());
+    caret_ = anchor_ = start + static_cast<int>(replacement.size());
+    return true;
+}
+
+bool EditText::DeleteForward() {
+    if (!HasSelection()) {
+        if (caret_ >= Length()) {
+            return false;
+        }
+        caret_ = NextPosition(caret_);
+    }
+    return ReplaceSelection({});
+}
+
+bool EditText::DeleteBackward() {
+    if (!HasSelection()) {
+        if (caret_ == 0) {
+            return false;
+        }
+        anchor_ = PreviousPosition(caret_);
+    }
+    return ReplaceSelection({});
+}
+
+int EditText::PreviousPosition(int pos) const {
+    if (pos <= 0) {
+        return 0;
+    }
+    if (pos >= 2 && text_[pos - 1] == u'\n' && text_[pos - 2] == u'\r') {
+        return pos - 2;
+    }
+    return pos - 1;
+}
+
+int EditText::NextPosition(int pos) const {
+    if (pos >= Length()) {
+        return Length();
+    }
+    if (text_[pos] == u'\r' && pos + 1 < Length() && text_[pos + 1] == u'\n') {
+        return pos + 2;
+    }
+    return pos + 1;
+}
+
+std::vector<EditRow> EditText::WrapRows(
+    int width, const std::function<int(const char16_t*, int)>& measure) const {
+    std::vector<EditRow> rows;
+    const int length = Length();
+    int line_start = 0;
+    while (true) {
+        // One hard line: up to a CR LF, LF or the end.
+        int line_end = line_start;
+        while (line_end < length && text_[line_end] != u'\n' && text_[line_end] != u'\r') {
+            ++line_end;
+        }
+        int row_start = line_start;
+        do {
+            int fit = row_start;
+            int used = 0;
+            while (fit < line_end) {
+                const int w = measure(text_.data() + fit, 1);
+                if (used + w > width && fit > row_start) {
+                    break;
+                }
+                used += w;
+                ++fit;
+            }
+            int row_end = fit;
+            int next = fit;
+            if (fit < line_end && text_[fit] == u' ') {
+                next = fit + 1;  // the blank that did not fit ends the row
+            } else if (fit < line_end) {
+                // Break after the last blank of the row when there is one.
+                for (int i = fit; i > row_start; --i) {
+                    if (text_[i - 1] == u' ') {
+                        row_end = i - 1;
+                        next = i;
+                        break;
+                    }
+                }
+            }
+            rows.push_back({row_start, row_end});
+            row_start = next;
+        } while (row_start < line_end);
+        if (line_end >= length) {
+            break;
+        }
+        line_start = line_end + 1;
+        if (text_[line_end] == u'\r' && line_start < length && text_[line_start] == u'\n') {
+            ++line_start;
+        }
+        if (line_start >= length) {
+            rows.push_back({line_start, line_start});
+            break;
+        }
+    }
+    return rows;
+}
+
+int RowOfPosition(const std::vector<EditRow>& rows, int pos) {
+    int row = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (rows[i].start <= pos) {
+            row = i;
+        }
+    }
+    return row;
+}
+
+}  // namespace wf

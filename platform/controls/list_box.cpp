@@ -1,0 +1,330 @@
+#include "platform/controls/list_box.h"
+
+#include <algorithm>
+
+#include "platform/controls/button.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/string_list.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
+#include "platform/windows/window.h"
+
+namespace wf {
+
+namespace {
+
+struct ListBoxState {
+    StringList list;
+    HFONT font;
+    int top = 0;
+    bool focused = false;
+    HWND bar;
+    // The last tap, for double-tap recognition.
+    int last_tap_index = -1;
+    std::uint32_t last_tap_time = 0;
+    Point last_tap_point;
+};
+
+ListBoxState* StateOf(HWND hwnd) { return static_cast<ListBoxState*>(GetWindowData(hwnd)); }
+
+int ItemHeight(HWND hwnd, const ListBoxState& s) {
+    const HDC hdc = GetDC(hwnd);
+    const HGDIOBJ old = SelectObject(hdc, ControlFont(s.font));
+    const int h = LineHeightOf(hdc) + 2;
+    SelectObject(hdc, old);
+    ReleaseDC(hwnd, hdc);
+    return h;
+}
+
+Rect ItemArea(HWND hwnd, const ListBoxState& s) {
+    Rect r;
+    GetClientRect(hwnd, &r);
+    const int border = (GetWindowStyle(hwnd) & WS_BORDER) ? 1 : 0;
+    r = {r.left + border, r.top + border, r.right - border, r.bottom - border};
+    if (s.bar) {
+        r.right = std::max(r.left, r.right - ScrollBarWidth());
+    }
+    return r;
+}
+
+int VisibleCount(HWND hwnd, const ListBoxState& s) {
+    return std::max(1, ItemArea(hwnd, s).Height() / ItemHeight(hwnd, s));
+}
+
+void UpdateBar(HWND hwnd, ListBoxState& s) {
+    if (!s.bar) {
+        return;
+    }
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    info.nMax = std::max(0, s.list.Count() - 1);
+    info.nPage = static_cast<UINT>(VisibleCount(hwnd, s));
+    info.nPos = s.top;
+    SetScrollInfo(s.bar, SB_CTL, &info, true);
+}
+
+void SetTop(HWND hwnd, ListBoxState& s, int top) {
+    const int last = std::max(0, s.list.Count() - VisibleCount(hwnd, s));
+    top = std::clamp(top, 0, last);
+    if (top != s.top) {
+        s.top = top;
+        InvalidateRect(hwnd, nullptr, false);
+    }
+    UpdateBar(hwnd, s);
+}
+
+void ShowSelection(HWND hwnd, ListBoxState& s) {
+    const int sel = s.list.Selection();
+    const int visible = VisibleCount(hwnd, s);
+    if (sel >= 0 && sel < s.top) {
+        SetTop(hwnd, s, sel);
+    } else if (sel >= s.top + visible) {
+        SetTop(hwnd, s, sel - visible + 1);
+    } else {
+        SetTop(hwnd, s, s.top);
+    }
+}
+
+void Changed(HWND hwnd, ListBoxState& s) {
+    SetTop(hwnd, s, s.top);
+    InvalidateRect(hwnd, nullptr, false);
+}
+
+void Paint(HWND hwnd, ListBoxState& s) {
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    Rect client;
+    GetClientRect(hwnd, &client);
+    const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
+    const COLORREF text_color =
+        IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
+    FillRect(hdc, &client, background);
+    if (GetWindowStyle(hwnd) & WS_BORDER) {
+        DrawOutline(hdc, client, GetSysColor(COLOR_BTNSHADOW));
+    }
+    const Rect area = ItemArea(hwnd, s);
+    const int h = LineHeightOf(hdc) + 2;
+    for (int i = s.top; i < s.list.Count(); ++i) {
+        const int y = area.top + (i - s.top) * h;
+        if (y >= area.bottom) {
+            break;
+        }
+        const Rect row = Intersect({area.left, y, area.right, y + h}, area);
+        const bool selected = i == s.list.Selection();
+        if (selected) {
+            FillColor(hdc, row, GetSysColor(COLOR_HIGHLIGHT));
+        }
+        SetBkMode(hdc, TRANSPARENT);
+        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
+        ExtTextOut(hdc, area.left + 3, y + 1, ETO_CLIPPED, &row, s.list.At(i).c_str(), -1);
+        if (selected && s.focused) {
+            DrawOutline(hdc, row, GetSysColor(COLOR_3DDKSHADOW));
+        }
+    }
+    SelectObject(hdc, old_font);
+    EndPaint(hwnd, &ps);
+}
+
+bool Notifies(HWND hwnd) { return (GetWindowStyle(hwnd) & LBS_NOTIFY) != 0; }
+
+void UserSelect(HWND hwnd, ListBoxState& s, int index) {
+    if (!s.list.Valid(index) || index == s.list.Selection()) {
+        return;
+    }
+    s.list.Select(index);
+    ShowSelection(hwnd, s);
+    InvalidateRect(hwnd, nullptr, false);
+    if (Notifies(hwnd)) {
+        NotifyParent(hwnd, LBN_SELCHANGE);
+    }
+}
+
+void PenDown(HWND hwnd, ListBoxState& s, Point p) {
+    if (GetFocus() != hwnd) {
+        SetFocus(hwnd);
+    }
+    const Rect area = ItemArea(hwnd, s);
+    if (!area.Contains(p)) {
+        return;
+    }
+    const int index = s.top + (p.y - area.top) / ItemHeight(hwnd, s);
+    if (!s.list.Valid(index)) {
+        return;
+    }
+    const std::uint32_t now = GetTickCount();
+    const bool double_tap = index == s.last_tap_index && now - s.last_tap_time <= kDoubleTapMs &&
+                            std::abs(p.x - s.last_tap_point.x) <= kDoubleTapSlop &&
+                            std::abs(p.y - s.last_tap_point.y) <= kDoubleTapSlop;
+    UserSelect(hwnd, s, index);
+    if (double_tap) {
+        s.last_tap_index = -1;
+        if (Notifies(hwnd)) {
+            NotifyParent(hwnd, LBN_DBLCLK);
+        }
+        return;
+    }
+    s.last_tap_index = index;
+    s.last_tap_time = now;
+    s.last_tap_point = p;
+}
+
+void Scroll(HWND hwnd, ListBoxState& s, int code, int thumb) {
+    const int page = VisibleCount(hwnd, s);
+    switch (code) {
+        case SB_LINEUP:
+            SetTop(hwnd, s, s.top - 1);
+            break;
+        case SB_LINEDOWN:
+            SetTop(hwnd, s, s.top + 1);
+            break;
+        case SB_PAGEUP:
+            SetTop(hwnd, s, s.top - page);
+            break;
+        case SB_PAGEDOWN:
+            SetTop(hwnd, s, s.top + page);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            SetTop(hwnd, s, thumb);
+            break;
+        case SB_TOP:
+            SetTop(hwnd, s, 0);
+            break;
+        case SB_BOTTOM:
+            SetTop(hwnd, s, s.list.Count());
+            break;
+        default:
+            break;
+    }
+}
+
+void Create(HWND hwnd) {
+    auto* s = new ListBoxState;
+    SetWindowData(hwnd, s);
+    if (GetWindowStyle(hwnd) & WS_VSCROLL) {
+        RegisterControlClasses();
+        s->bar = CreateWindow(kScrollBarClass, nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0,
+                              0, hwnd, kOwnScrollBarId);
+    }
+}
+
+void Resize(HWND hwnd, ListBoxState& s) {
+    if (s.bar) {
+        Rect c;
+        GetClientRect(hwnd, &c);
+        const int border = (GetWindowStyle(hwnd) & WS_BORDER) ? 1 : 0;
+        const int w = ScrollBarWidth();
+        MoveWindow(s.bar, c.right - border - w, c.top + border, w, c.Height() - 2 * border, true);
+    }
+    Changed(hwnd, s);
+}
+
+}  // namespace
+
+LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ListBoxState* s = StateOf(hwnd);
+    if (s == nullptr && message != WM_CREATE) {
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    const int index = static_cast<int>(wParam);
+    switch (message) {
+        case WM_CREATE:
+            Create(hwnd);
+            return 0;
+        case WM_DESTROY:
+            delete s;
+            SetWindowData(hwnd, nullptr);
+            return 0;
+        case WM_SIZE:
+            Resize(hwnd, *s);
+            return 0;
+        case WM_SETFONT:
+            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
+            Changed(hwnd, *s);
+            return 0;
+        case WM_GETFONT:
+            return s->font.value;
+        case WM_PAINT:
+            Paint(hwnd, *s);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            s->focused = message == WM_SETFOCUS;
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN:
+            PenDown(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_KEYDOWN:
+            if (index == VK_UP || index == VK_DOWN) {
+                const int sel = s->list.Selection();
+                UserSelect(hwnd, *s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
+            }
+            return 0;
+        case WM_VSCROLL:
+            if (HWND::FromParam(lParam) == s->bar) {
+                Scroll(hwnd, *s, LOWORD(wParam), HIWORD(wParam));
+            }
+            return 0;
+        case LB_ADDSTRING: {
+            const int at = (GetWindowStyle(hwnd) & LBS_SORT) ? s->list.AddSorted(text)
+                                                             : s->list.Insert(-1, text);
+            Changed(hwnd, *s);
+            return at;
+        }
+        case LB_INSERTSTRING: {
+            const int at = s->list.Insert(index, text);
+            Changed(hwnd, *s);
+            return at;
+        }
+        case LB_DELETESTRING: {
+            const int left = s->list.Delete(index);
+            Changed(hwnd, *s);
+            return left < 0 ? LB_ERR : left;
+        }
+        case LB_RESETCONTENT:
+            s->list.Clear();
+            s->top = 0;
+            Changed(hwnd, *s);
+            return 0;
+        case LB_SETCURSEL: {
+            const bool ok = s->list.Select(index);
+            ShowSelection(hwnd, *s);
+            InvalidateRect(hwnd, nullptr, false);
+            return ok && index >= 0 ? index : LB_ERR;
+        }
+        case LB_GETCURSEL:
+            return s->list.Selection() < 0 ? LB_ERR : s->list.Selection();
+        case LB_GETTEXT:
+            return s->list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
+        case LB_GETTEXTLEN:
+            return s->list.CopyText(index, nullptr);
+        case LB_GETCOUNT:
+            return s->list.Count();
+        case LB_GETTOPINDEX:
+            return s->top;
+        case LB_SETTOPINDEX:
+            SetTop(hwnd, *s, index);
+            return 0;
+        case LB_GETITEMHEIGHT:
+            return ItemHeight(hwnd, *s);
+        case LB_FINDSTRINGEXACT:
+            return s->list.FindExact(index, text);
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace wf
