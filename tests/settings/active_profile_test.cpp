@@ -157,6 +157,17 @@ TEST_F(ActiveProfileTest, GetProgramPathModes) {
     EXPECT_EQ(Text(DictionaryPath.data()), folder + u"de-en.txt");
 }
 
+TEST_F(ActiveProfileTest, ProgramFolderTooLongFallsBackToTheBareName) {
+    SetExecutablePathForTests((u"/" + std::u16string(300, u'f') + u"/wordferret-search").c_str());
+    PathBuffer path{};
+    EXPECT_EQ(GetProgramPath(path, kProgramPathOnly), -1);
+    EXPECT_EQ(Text(path.data()), u"wordferret");
+    EXPECT_EQ(GetProgramPath(path, kDefaultDictionaryOnly), 0);
+    EXPECT_EQ(Text(path.data()), u"de-en.txt");
+    Init(u"");
+    EXPECT_EQ(Text(SettingsPath.data()), u"wordferret.ini");
+}
+
 TEST_F(ActiveProfileTest, FileExistsAbsoluteAndRelative) {
     test::WriteFileBytes(dir_ / "ReadMe.txt", "help");
     EXPECT_TRUE(FileExists(test::WidePath(dir_ / "ReadMe.txt").c_str(), false));
