@@ -230,7 +230,7 @@ void StopListeningForSecondStart() {
 
 HWND FindRunningInstance(const char16_t* class_name) {
     const std::string path = InstanceSocketPath(class_name);
-    if (path.empty() || path == Listener().path) {
+    if (path.empty()) {
         return {};
     }
     const int fd = Connect(path);

@@ -1,0 +1,65 @@
+#include "platform/shell/shell_open.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellOpenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wf_open_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        record_ = (dir_ / "args.txt").string();
+        setenv("WF_OPENER_RECORD", record_.c_str(), 1);
+        SetShellOpenProgramForTests(WF_TEST_DATA_DIR "/record_args.sh");
+    }
+    void TearDown() override {
+        SetShellOpenProgramForTests(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    // The opener runs on its own; wait for its record.
+    std::string Recorded() {
+        for (int i = 0; i < 200 && !fs::exists(record_); ++i) {
+            usleep(10000);
+        }
+        usleep(20000);
+        std::ifstream in(record_);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path dir_;
+    std::string record_;
+};
+
+TEST_F(ShellOpenTest, FileNamesAreOneArgumentAndNeverACommand) {
+    const std::u16string name = u"/tmp/Read Me; touch pwned $(id).txt";
+    ASSERT_EQ(ShellOpenFile(name.c_str()), 1);
+    EXPECT_EQ(Recorded(), "/tmp/Read Me; touch pwned $(id).txt\n");
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(ShellOpenTest, ANameLikeAnOptionIsPassedAsAPath) {
+    ASSERT_EQ(ShellOpenFile(u"--help"), 1);
+    EXPECT_EQ(Recorded(), "./--help\n");
+}
+
+TEST_F(ShellOpenTest, AMissingOpenerFailsQuietly) {
+    SetShellOpenProgramForTests("wf-no-such-opener");
+    EXPECT_EQ(ShellOpenFile(u"/tmp/x.txt"), 0);
+    EXPECT_EQ(ShellOpenFile(u""), 0);
+    EXPECT_EQ(ShellOpenFile(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace wf

@@ -1,0 +1,150 @@
+// A second start hands over to the first across two processes; other users
+// and other requests are refused.
+#include "platform/shell/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backends/headless.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/shell/gui_reset.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/window.h"
+
+extern char** environ;
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+int CommandsSeen = 0;
+
+LRESULT InstanceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == kActivationCommand) {
+        ++CommandsSeen;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Runs the helper as a second process and returns its exit code, keeping
+// this process's queue running meanwhile.
+int InHelper(std::vector<std::string> args) {
+    args.insert(args.begin(), WF_INSTANCE_HELPER);
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        RunUntilIdle();
+        usleep(2000);
+    }
+    RunUntilIdle();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class SingleInstanceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        runtime_ = fs::temp_directory_path() / ("wf_runtime_" + std::to_string(getpid()));
+        fs::create_directories(runtime_);
+        fs::permissions(runtime_, fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+        setenv("WF_BACKEND", "headless", 1);
+        ResetGuiStateForTests();
+        CommandsSeen = 0;
+        ASSERT_TRUE(
+            RegisterClass({0, InstanceProc, GetStockObject(WHITE_BRUSH), u"WfInstanceTest"}));
+        window_ = CreateWindow(u"WfInstanceTest", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+        ASSERT_TRUE(ListenForSecondStart(window_));
+    }
+    void TearDown() override {
+        StopListeningForSecondStart();
+        SetExpectedPeerUidForTests(getuid());
+        fs::remove_all(runtime_);
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    fs::path runtime_;
+    HWND window_;
+};
+
+TEST_F(SingleInstanceTest, ASecondStartHandsOverToTheFirst) {
+    const HWND popup = CreateWindow(u"WfInstanceTest", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, {},
+                                    0);  // something else in front
+    ASSERT_EQ(GetForegroundWindow(), popup);
+    EXPECT_EQ(InHelper({"handover"}), 0);
+    EXPECT_EQ(CommandsSeen, 1);
+    EXPECT_EQ(GetForegroundWindow(), window_);
+    // The socket lives in the runtime folder, for the user only.
+    struct stat st {};
+    ASSERT_EQ(stat(InstanceSocketPath(u"WfInstanceTest").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+}
+
+TEST_F(SingleInstanceTest, AnyOtherRequestIsRefused) {
+    for (const char* request : {"activate 6009", "activate 6008 now", "", "hello"}) {
+        EXPECT_EQ(InHelper({"raw", request}), 0) << request;  // answered "no"
+    }
+    // Other messages never travel to another process.
+    EXPECT_EQ(InHelper({"other-messages"}), 0);
+    EXPECT_EQ(CommandsSeen, 0);
+    // The listener still serves a proper request afterwards.
+    EXPECT_EQ(InHelper({"raw", "activate 6008"}), 1);
+    EXPECT_EQ(CommandsSeen, 1);
+}
+
+TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
+    SetExpectedPeerUidForTests(getuid() + 1);  // as if every peer were someone else
+    EXPECT_EQ(InHelper({"handover"}), 3);
+    EXPECT_EQ(CommandsSeen, 0);
+}
+
+TEST_F(SingleInstanceTest, AProcessRunningAsAnotherUserCannotHandOver) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to run a child as another user";
+    }
+    const int code = InHelper({"as-user", "65534", "handover"});
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, 4);  // it did become the other user
+    EXPECT_EQ(CommandsSeen, 0);
+}
+
+TEST_F(SingleInstanceTest, ALiveListenerIsKeptAndAStaleSocketReplaced) {
+    EXPECT_EQ(InHelper({"listen"}), 0);  // the live one stays
+    StopListeningForSecondStart();
+    // A socket file nobody answers on, as a crashed instance leaves it.
+    const std::string path = InstanceSocketPath(u"WfInstanceTest");
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(fd);
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(InHelper({"handover"}), 2);  // nobody runs
+    EXPECT_EQ(InHelper({"listen"}), 1);    // and the stale file is taken over
+}
+
+}  // namespace
+}  // namespace wf
