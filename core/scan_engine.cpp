@@ -47,17 +47,19 @@ void StopScan(ScanSink& sink) {
 
 }  // namespace
 
-void RunDictionaryScan(const char16_t* path, ScanSink& sink, ScanMethod method) {
+ScanFileStatus RunDictionaryScan(const char16_t* path, ScanSink& sink, ScanMethod method) {
     ByteStream file;
     if (!file.Open(path, OpenMode::Read)) {
         AppFlags |= kNoDictionary;
         sink.ShowOutcome(ScanOutcome::DictionaryMissing, 0, 0);
-        return;
+        return ScanFileStatus::NotOpened;
     }
     FileDictionarySource source(file);
     ScanUpToOutcome(source, sink, method);
+    const bool failed = file.HasError();
     file.Close();
     StopScan(sink);
+    return failed ? ScanFileStatus::ReadFailed : ScanFileStatus::Read;
 }
 
 void ScanDictionarySource(DictionarySource& source, ScanSink& sink, ScanMethod method) {

@@ -25,9 +25,14 @@ enum class ScanMethod { Fast, Plain };
 // A MaxHits value that no scan reaches.
 inline constexpr std::int32_t kNoHitLimit = std::numeric_limits<std::int32_t>::max();
 
+// What became of the file, beyond what the sink was told: a read error ends
+// the scan as the end of the file would, but a script may want to know.
+enum class ScanFileStatus { Read, NotOpened, ReadFailed };
+
 // One complete scan of the dictionary file at path (zero-terminated UTF-16).
 // Preconditions: PreparePattern has run, ScanState is 0.
-void RunDictionaryScan(const char16_t* path, ScanSink& sink, ScanMethod method = ScanMethod::Fast);
+ScanFileStatus RunDictionaryScan(const char16_t* path, ScanSink& sink,
+                                 ScanMethod method = ScanMethod::Fast);
 
 // The same scan on a source that is already open (tests, fuzzing).
 void ScanDictionarySource(DictionarySource& source, ScanSink& sink,

@@ -88,7 +88,7 @@ TEST_F(WordferretSearchTest, BadUsageExitsWithTwoAndOneLine) {
         {},
         {"--bogus"},
         {"-x"},
-        {"stray"},
+        {"one", "two"},
         {"--show-profile", "--settings"},
         {"--show-profile", "--settings="},
         {"--show-profile", "--settings", "a", "--settings", "b"},

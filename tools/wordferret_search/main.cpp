@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/wordferret_search/options.h"
+#include "tools/wordferret_search/search_command.h"
 #include "tools/wordferret_search/show_profile.h"
 
 namespace {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
             return 0;
         case wf::cli::Command::ShowProfile:
             return wf::cli::ShowProfile(parsed.options, stdout, stderr);
+        case wf::cli::Command::Search:
+            return wf::cli::RunSearch(parsed.options, stdout, stderr);
         case wf::cli::Command::None:
             break;
     }

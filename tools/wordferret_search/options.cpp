@@ -51,14 +51,18 @@ ParseOutcome Fail(std::string message) {
 }  // namespace
 
 const char* UsageText() {
-    return "Usage: wordferret-search --show-profile [--settings FILE]\n"
-           "       wordferret-search --help | --version\n"
-           "\n"
-           "  --show-profile   read the settings as the windowed program does at start-up\n"
-           "                   and print the active dictionary profile\n"
-           "  --settings FILE  read FILE instead of wordferret.ini beside the program\n"
-           "  --help           show this text\n"
-           "  --version        show the version\n";
+    static const std::string text =
+        "Usage: wordferret-search [OPTIONS] [--] EXPRESSION\n"
+        "       wordferret-search --show-profile [--settings FILE]\n"
+        "       wordferret-search --help | --version\n"
+        "\n" +
+        std::string(SearchUsageText()) +
+        "  --show-profile   read the settings as the windowed program does at start-up\n"
+        "                   and print the active dictionary profile\n"
+        "  --settings FILE  read FILE instead of wordferret.ini beside the program\n"
+        "  --help           show this text\n"
+        "  --version        show the version\n";
+    return text.c_str();
 }
 
 ParseOutcome ParseOptions(int argc, const char* const* argv) {
@@ -66,8 +70,22 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
     Options& options = outcome.options;
     bool help = false;
     bool version = false;
+    bool afterDashes = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
+        // The search expression: the one argument that is no option.
+        if (!afterDashes && argument == "--") {
+            afterDashes = true;
+            continue;
+        }
+        if (afterDashes || argument.empty() || argument[0] != '-' || argument == "-") {
+            if (options.search.hasExpression) {
+                return Fail("unexpected argument " + Quoted(argument));
+            }
+            options.search.hasExpression = true;
+            options.search.expression = argument;
+            continue;
+        }
         std::string_view inlineValue;
         bool hasInlineValue = false;
         if (const std::size_t equals = argument.find('=');
@@ -78,6 +96,26 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
         }
         const OptionSpec* spec = FindOption(argument);
         if (spec == nullptr) {
+            if (const SearchOptionSpec* search = FindSearchOption(argument)) {
+                std::string_view value;
+                if (hasInlineValue && !search->takesValue) {
+                    return Fail("option " + Quoted(argument) + " takes no value");
+                }
+                if (search->takesValue) {
+                    if (hasInlineValue) {
+                        value = inlineValue;
+                    } else if (i + 1 < argc) {
+                        value = argv[++i];
+                    } else {
+                        return Fail("option " + Quoted(argument) + " needs a value");
+                    }
+                }
+                const std::string error = ApplySearchOption(*search, value, options.search);
+                if (!error.empty()) {
+                    return Fail(error);
+                }
+                continue;
+            }
             return Fail((argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
                         Quoted(argument));
         }
@@ -120,10 +158,14 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
         options.command = Command::Help;
     } else if (version) {
         options.command = Command::Version;
+    } else if (options.command == Command::ShowProfile &&
+               (options.search.hasExpression || options.search.HasSearchOptions())) {
+        return Fail("--show-profile takes no search expression or search options");
+    } else if (options.command == Command::None && options.search.hasExpression) {
+        options.command = Command::Search;
     } else if (options.command == Command::None) {
-        return Fail("nothing to do; try --help");
-    } else if (options.hasSettingsFile && options.command != Command::ShowProfile) {
-        return Fail("option '--settings' needs --show-profile");
+        return Fail(options.search.HasSearchOptions() ? "no search expression given; try --help"
+                                                      : "nothing to do; try --help");
     }
     return outcome;
 }

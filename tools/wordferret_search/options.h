@@ -3,14 +3,17 @@
 
 #include <string>
 
+#include "tools/wordferret_search/search_request.h"
+
 namespace wf::cli {
 
-enum class Command { None, ShowProfile, Help, Version };
+enum class Command { None, ShowProfile, Help, Version, Search };
 
 struct Options {
     Command command = Command::None;
     bool hasSettingsFile = false;
     std::string settingsFile;
+    SearchRequest search;
 };
 
 struct ParseOutcome {

@@ -6,6 +6,7 @@
 #include "core/shared_buffers.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
+#include "tools/wordferret_search/settings_startup.h"
 #include "tools/wordferret_search/wide_output.h"
 
 namespace wf::cli {
@@ -21,22 +22,9 @@ void PrintWideLine(std::FILE* out, const char* key, const char16_t* value) {
 }  // namespace
 
 int ShowProfile(const Options& options, std::FILE* out, std::FILE* err) {
-    // The windowed program is started with the settings file as its quoted
-    // first argument; build the same command line.
-    std::u16string commandLine;
-    if (options.hasSettingsFile) {
-        std::u16string file;
-        if (!WidenArgument(options.settingsFile, &file)) {
-            std::fprintf(err, "wordferret-search: the settings file name is not valid UTF-8\n");
-            return 2;
-        }
-        if (file.find(u'"') != std::u16string::npos) {
-            std::fprintf(err, "wordferret-search: the settings file name may not contain '\"'\n");
-            return 2;
-        }
-        commandLine = u"\"" + file + u"\"";
+    if (const int status = ReadStartupSettings(options, err); status != 0) {
+        return status;
     }
-    InitSettings(commandLine.c_str());
 
     PrintWideLine(out, "SettingsPath", SettingsPath.data());
     PrintWideLine(out, "DictionaryPath", DictionaryPath.data());

@@ -1,0 +1,169 @@
+// wordferret-search as a search tool: output format, status texts, exit
+// status and the options that override the settings profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/dictionary_fixtures.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/temp_dir.h"
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SearchCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        tool_ = dir_ / "wordferret-search";
+        fs::copy_file(WF_SEARCH_TOOL, tool_);
+        // No settings file: the defaults, with the dictionary beside the tool.
+        test::WriteFileBytes(dir_ / "de-en.txt",
+                             "# test dictionary\n"
+                             "a1 | a2 :: b1 | b2\n"
+                             "Haus {n}; Gebäude {n} :: house; building\n"
+                             "Hausboot {n} :: houseboat\n"
+                             "Maus :: mouse\n");
+    }
+    test::ProcessResult Run(const std::vector<std::string>& arguments) {
+        return test::RunProcess(tool_.string(), arguments);
+    }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    test::TempDir dir_;
+    fs::path tool_;
+};
+
+TEST_F(SearchCommandTest, PrintsEntriesAsTheResultListShowsThem) {
+    const test::ProcessResult result = Run({"--color", "always", "haus"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out,
+              "\x1b[1mHaus\x1b[22m {n}; Gebäude {n}\n"
+              "  house; building\n"
+              "\n"
+              "\x1b[1mHaus\x1b[22mboot {n}\n"
+              "  houseboat\n");
+    EXPECT_EQ(result.err, "Search ended: 2 hits of 4\n");
+}
+
+TEST_F(SearchCommandTest, SubEntriesInterleaveAndReverseOutputSwapsSides) {
+    EXPECT_EQ(Run({"a1"}).out, "a1\n  b1\na2\n  b2\n");
+    EXPECT_EQ(Run({"--reverse", "a1"}).out, "b1\n  a1\nb2\n  a2\n");
+    // Without colour the marks leave nothing behind.
+    EXPECT_EQ(Run({"--color", "never", "maus"}).out, "Maus\n  mouse\n");
+    // Standard output is no terminal here, so "auto" means no colour.
+    EXPECT_EQ(Run({"--color", "auto", "maus"}).out, "Maus\n  mouse\n");
+}
+
+TEST_F(SearchCommandTest, ExitStatusAndStatusTexts) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitStatus;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"mouse"}, 0, "Search ended: 1 hits of 4\n"},
+        {{"zebra"}, 1, "Search ended: 0 hits of 4\n"},
+        {{"--language", "de", "zebra"}, 1, "Suche beendet: 0 Treffer von 4\n"},
+        {{"-m", "1", "haus"}, 0, "Search cancelled: 1 hits of 2\n"},
+        {{"--max-hits=1", "--language", "de", "haus"}, 0, "Suche abgebrochen: 1 Treffer von 2\n"},
+        {{"--", " |: "}, 2, "Error: Invalid search expression\n"},
+        {{"--language", "de", "::"}, 2, "Fehler: Kein Suchbegriff eingegeben\n"},
+        {{"--dict", "missing.txt", "haus"}, 2, "Error: Cannot find dictionary file\n"},
+        {{"--dict", "missing.txt", "||"}, 2, "Error: Cannot find dictionary file\n"},
+        {{"--direction", ">>", "house"}, 1, "Search ended: 0 hits of 4\n"},
+        {{"--direction", "<<", "--reverse", "house"}, 1, "Search ended: 0 hits of 4\n"},
+        {{"--word-end", "haus"}, 0, "Search ended: 1 hits of 4\n"},
+        {{"--case-sensitive", "haus"}, 1, "Search ended: 0 hits of 4\n"},
+        {{"--line-begin", "building"}, 1, "Search ended: 0 hits of 4\n"},
+        {{"--line-begin", "--word-begin", "building"}, 0, "Search ended: 1 hits of 4\n"},
+        {{"--dict", "/proc/self/mem", "haus"},
+         2,
+         "Search ended: 0 hits of 0\nwordferret-search: reading the dictionary failed\n"},
+    };
+    for (const Case& c : cases) {
+        const test::ProcessResult result = Run(c.arguments);
+        const std::string shown = testing::PrintToString(c.arguments);
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << shown;
+        EXPECT_EQ(result.err, c.err) << shown;
+    }
+}
+
+TEST_F(SearchCommandTest, CountAndHitLimit) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += "Wort " + std::to_string(i) + " :: word\n";
+    }
+    test::WriteFileBytes(dir_ / "many.txt", text);
+    test::ProcessResult result = Run({"--dict", Path("many.txt"), "--count", "-m", "0", "word"});
+    EXPECT_EQ(result.out, "300\n");
+    EXPECT_EQ(result.err, "Search ended: 300 hits of 300\n");
+    // The profile's limit (99 by default) applies unless overridden.
+    result = Run({"--dict", Path("many.txt"), "--count", "word"});
+    EXPECT_EQ(result.out, "99\n");
+    EXPECT_EQ(result.err, "Search cancelled: 99 hits of 99\n");
+    result = Run({"--dict", Path("many.txt"), "--count", "zebra"});
+    EXPECT_EQ(result.out, "0\n");
+    EXPECT_EQ(result.exitStatus, 1);
+}
+
+TEST_F(SearchCommandTest, ProfileFromTheSettingsFileAndOverrides) {
+    test::WriteFileBytes(dir_ / "wordferret.ini",
+                         "[Test]\nDataBase=de-en.txt\nLineBegin=1\nWordBegin=1\nMaxHits=5\n");
+    EXPECT_EQ(Run({"building"}).exitStatus, 0);
+    EXPECT_EQ(Run({"--no-word-begin", "building"}).exitStatus, 1);
+    EXPECT_EQ(Run({"--settings", Path("none.ini"), "--line-begin", "building"}).exitStatus, 1);
+}
+
+TEST_F(SearchCommandTest, OtherEncodingAndFormatPrintTheSameHits) {
+    const test::SampleCopies copies = test::WriteSampleCopies(dir_.path());
+    const test::ProcessResult utf8 = Run({"--dict", copies.utf8.string(), "-m", "0", "Haus"});
+    ASSERT_EQ(utf8.exitStatus, 0);
+    const test::ProcessResult iso =
+        Run({"--dict", copies.iso8859.string(), "--iso8859", "-m", "0", "Haus"});
+    const test::ProcessResult lingo =
+        Run({"--dict", copies.lingoPad.string(), "--lingopad", "-m", "0", "Haus"});
+    EXPECT_EQ(iso.out, utf8.out);
+    EXPECT_EQ(lingo.out, utf8.out);
+    // The LingoPad file has one line more: the empty one before the first record.
+    EXPECT_NE(lingo.err, utf8.err);
+    EXPECT_EQ(Run({"--dict", copies.iso8859.string(), "--iso8859", "Gebäude"}).exitStatus, 0);
+}
+
+TEST_F(SearchCommandTest, LongExpressionsAreCutLikeTheSearchDialogDoes) {
+    const std::string expression = "Haus" + std::string(70, 'x');
+    const test::ProcessResult result = Run({expression});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("cut to its first 63 UTF-16 units"), std::string::npos);
+    EXPECT_EQ(Run({std::string(63, 'x')}).err, "Search ended: 0 hits of 4\n");
+}
+
+TEST_F(SearchCommandTest, BadSearchOptions) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--direction", "x", "haus"},
+        {"-m", "10000", "haus"},
+        {"-m", "-1", "haus"},
+        {"-m", "many", "haus"},
+        {"--color", "red", "haus"},
+        {"--language", "fr", "haus"},
+        {"--count"},
+        {"--dict"},
+        {"--count=1", "haus"},
+        {"--show-profile", "haus"},
+        {"haus", "maus"},
+        {"\xFF"},
+    };
+    for (const std::vector<std::string>& arguments : bad) {
+        const test::ProcessResult result = Run(arguments);
+        const std::string shown = testing::PrintToString(arguments);
+        EXPECT_EQ(result.exitStatus, 2) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_EQ(result.err.rfind("wordferret-search: ", 0), 0u) << shown << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace wf

@@ -1,0 +1,158 @@
+#include "tools/wordferret_search/search_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/pattern.h"
+#include "core/scan_engine.h"
+#include "core/search_options.h"
+#include "settings/program_paths.h"
+#include "tools/wordferret_search/settings_startup.h"
+#include "tools/wordferret_search/terminal_output.h"
+#include "tools/wordferret_search/wide_output.h"
+
+namespace wf::cli {
+
+namespace {
+
+constexpr std::size_t kExpressionUnits = kHistoryEntryUnits - 1;
+
+void SetBit(std::uint32_t& word, std::uint32_t bit, bool on) {
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+// The dictionary named on the command line, relative to the current folder.
+bool SetDictionaryPath(const std::string& name, std::FILE* err) {
+    std::string path = name;
+    if (path.front() != '/') {
+        std::array<char, 4096> folder{};
+        if (getcwd(folder.data(), folder.size()) == nullptr) {
+            std::fprintf(err, "wordferret-search: the current folder is not known\n");
+            return false;
+        }
+        path = std::string(folder.data()) + "/" + path;
+    }
+    std::u16string wide;
+    if (!WidenArgument(path, &wide)) {
+        std::fprintf(err, "wordferret-search: the dictionary file name is not valid UTF-8\n");
+        return false;
+    }
+    if (wide.size() >= DictionaryPath.size() || wide.find(u'\0') != std::u16string::npos) {
+        std::fprintf(err,
+                     "wordferret-search: the dictionary path is too long (at most %zu units)\n",
+                     DictionaryPath.size() - 1);
+        return false;
+    }
+    std::copy(wide.begin(), wide.end(), DictionaryPath.begin());
+    DictionaryPath[wide.size()] = 0;
+    return true;
+}
+
+bool ApplyOverrides(const SearchRequest& r, std::FILE* err) {
+    if (r.dictionary && !SetDictionaryPath(*r.dictionary, err)) {
+        return false;
+    }
+    if (r.iso8859) {
+        SetBit(ProfileFlags, kIso8859Dictionary, *r.iso8859);
+    }
+    if (r.lingoPad) {
+        SetBit(ProfileFlags, kLingoPadDictionary, *r.lingoPad);
+    }
+    if (r.reverse) {
+        SetBit(ProfileFlags, kReverseOutput, *r.reverse);
+    }
+    if (r.german) {
+        SetBit(ProfileFlags, kGermanUi, *r.german);
+    }
+    if (r.caseSensitive) {
+        SetBit(AppFlags, kCaseSensitive, *r.caseSensitive);
+    }
+    if (r.lineBegin) {
+        SetBit(AppFlags, kLineBegin, *r.lineBegin);
+    }
+    if (r.wordBegin) {
+        SetBit(AppFlags, kWordBegin, *r.wordBegin);
+    }
+    if (r.wordEnd) {
+        SetBit(AppFlags, kWordEnd, *r.wordEnd);
+    }
+    if (r.direction) {
+        AppFlags = (AppFlags & ~kSearchDirectionMask) | *r.direction;
+    }
+    if (r.maxHits) {
+        MaxHits = *r.maxHits == 0 ? kNoHitLimit : *r.maxHits;
+    }
+    return true;
+}
+
+// Entry 0 of the history takes the first 63 units, as in the search dialog.
+bool StoreExpression(const std::string& expression, std::FILE* err) {
+    std::u16string wide;
+    if (!WidenArgument(expression, &wide)) {
+        std::fprintf(err, "wordferret-search: the search expression is not valid UTF-8\n");
+        return false;
+    }
+    if (wide.size() > kExpressionUnits) {
+        std::fprintf(err,
+                     "wordferret-search: note: the expression is cut to its first %zu UTF-16 "
+                     "units, as in the search dialog\n",
+                     kExpressionUnits);
+        wide.resize(kExpressionUnits);
+    }
+    HistoryEntry& entry = SearchHistory[0];
+    std::copy(wide.begin(), wide.end(), entry.begin());
+    entry[wide.size()] = 0;
+    return true;
+}
+
+bool WantsColor(ColorMode mode, std::FILE* out) {
+    switch (mode) {
+        case ColorMode::Always:
+            return true;
+        case ColorMode::Never:
+            return false;
+        case ColorMode::Auto:
+            break;
+    }
+    return isatty(fileno(out)) != 0 && std::getenv("NO_COLOR") == nullptr;
+}
+
+}  // namespace
+
+int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
+    if (const int status = ReadStartupSettings(options, err); status != 0) {
+        return status;
+    }
+    const SearchRequest& request = options.search;
+    if (!ApplyOverrides(request, err) || !StoreExpression(request.expression, err)) {
+        return kExitTrouble;
+    }
+    PreparePattern((AppFlags & kCaseSensitive) != 0);
+
+    TerminalStyle style;
+    style.countOnly = request.countOnly;
+    style.color = !request.countOnly && WantsColor(request.color, out);
+    style.showProgress = isatty(fileno(err)) != 0;
+    TerminalSink sink(out, err, style);
+    const ScanFileStatus file = RunDictionaryScan(DictionaryPath.data(), sink);
+
+    if (file == ScanFileStatus::NotOpened || sink.Outcome() == ScanOutcome::InvalidExpression) {
+        return kExitTrouble;
+    }
+    if (style.countOnly) {
+        std::fprintf(out, "%d\n", sink.Hits());
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        return kExitTrouble;
+    }
+    if (file == ScanFileStatus::ReadFailed) {
+        std::fprintf(err, "wordferret-search: reading the dictionary failed\n");
+        return kExitTrouble;
+    }
+    return sink.Hits() > 0 ? kExitHits : kExitNoHits;
+}
+
+}  // namespace wf::cli

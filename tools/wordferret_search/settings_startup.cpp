@@ -1,0 +1,30 @@
+#include "tools/wordferret_search/settings_startup.h"
+
+#include <string>
+
+#include "settings/active_profile.h"
+#include "tools/wordferret_search/wide_output.h"
+
+namespace wf::cli {
+
+int ReadStartupSettings(const Options& options, std::FILE* err) {
+    // The windowed program is started with the settings file as its quoted
+    // first argument; build the same command line.
+    std::u16string commandLine;
+    if (options.hasSettingsFile) {
+        std::u16string file;
+        if (!WidenArgument(options.settingsFile, &file)) {
+            std::fprintf(err, "wordferret-search: the settings file name is not valid UTF-8\n");
+            return 2;
+        }
+        if (file.find(u'"') != std::u16string::npos) {
+            std::fprintf(err, "wordferret-search: the settings file name may not contain '\"'\n");
+            return 2;
+        }
+        commandLine = u"\"" + file + u"\"";
+    }
+    InitSettings(commandLine.c_str());
+    return 0;
+}
+
+}  // namespace wf::cli

@@ -1,0 +1,42 @@
+#include "tools/wordferret_search/status_text.h"
+
+#include "core/shared_buffers.h"
+#include "platform/text/formatting.h"
+#include "shell/texts/interface_texts.h"
+
+namespace wf::cli {
+
+namespace {
+
+void FormatCounts(TextId text, int hits, int lines) {
+    FormatWide(StatusText.data(), StatusText.size(), SelectText(text), hits, lines);
+}
+
+void CopyText(TextId text) {
+    FormatWide(StatusText.data(), StatusText.size(), SelectText(text));
+}
+
+}  // namespace
+
+void FormatScanOutcome(ScanOutcome outcome, int hits, int lines) {
+    switch (outcome) {
+        case ScanOutcome::Ended:
+            FormatCounts(TextId::SearchEndedStatus, hits, lines);
+            break;
+        case ScanOutcome::Cancelled:
+            FormatCounts(TextId::SearchCancelledStatus, hits, lines);
+            break;
+        case ScanOutcome::DictionaryMissing:
+            CopyText(TextId::DictionaryNotFound);
+            break;
+        case ScanOutcome::InvalidExpression:
+            CopyText(TextId::InvalidSearchExpression);
+            break;
+    }
+}
+
+void FormatScanProgress(int hits, int lines) {
+    FormatCounts(TextId::SearchingStatus, hits, lines);
+}
+
+}  // namespace wf::cli

@@ -1,0 +1,133 @@
+#include "tools/wordferret_search/terminal_output.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/result_buffer.h"
+#include "core/shared_buffers.h"
+#include "platform/text/utf_conversion.h"
+#include "tools/wordferret_search/status_text.h"
+#include "tools/wordferret_search/wide_output.h"
+
+namespace wf::cli {
+
+namespace {
+
+constexpr char kBoldOn[] = "\x1b[1m";
+constexpr char kBoldOff[] = "\x1b[22m";
+constexpr char kClearLine[] = "\r\x1b[K";
+
+void PrintUnit(std::FILE* out, const char16_t* text, std::size_t& i, std::size_t end) {
+    char32_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < end && IsLowSurrogate(text[i + 1])) {
+        c = CombineSurrogates(text[i], text[i + 1]);
+        ++i;
+    } else if (IsSurrogate(c)) {
+        c = kReplacementCharacter;
+    }
+    std::array<std::uint8_t, 4> bytes{};
+    std::fwrite(bytes.data(), 1, EncodeUtf8(c, bytes.data(), bytes.size()), out);
+}
+
+void PrintLine(std::FILE* out, const char16_t* text, std::size_t end, bool color) {
+    // The formatter ends every line with one blank; the terminal needs none.
+    if (end > 0 && text[end - 1] == u' ') {
+        --end;
+    }
+    bool marked = false;
+    for (std::size_t i = 0; i < end; ++i) {
+        switch (text[i]) {
+            case kMarkToggle:
+                marked = !marked;
+                if (color) {
+                    std::fputs(marked ? kBoldOn : kBoldOff, out);
+                }
+                break;
+            case kBreakOpportunity:
+                break;
+            case kSoftBreak:
+                std::fputc(' ', out);
+                break;
+            default:
+                PrintUnit(out, text, i, end);
+                break;
+        }
+    }
+    // Every line starts unmarked.
+    if (marked && color) {
+        std::fputs(kBoldOff, out);
+    }
+    std::fputc('\n', out);
+}
+
+}  // namespace
+
+void PrintResultLines(std::FILE* out, bool color) {
+    const char16_t* text = ResultBuffer.data();
+    const std::size_t fill = ResultFillPos > 0 ? static_cast<std::size_t>(ResultFillPos) : 0;
+    std::size_t i = 0;
+    while (i < fill) {
+        const char16_t flag = text[i++];
+        std::size_t end = i;
+        while (end < fill && text[end] != kLineEnd) {
+            ++end;
+        }
+        if ((flag & kLineFlagSecondSide) != 0) {
+            std::fputs("  ", out);
+        }
+        PrintLine(out, text + i, end - i, color);
+        i = end + 1;
+    }
+}
+
+int TerminalSink::StoreHit(int parity) {
+    if (style_.countOnly) {
+        return 1;
+    }
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    const int stored = AppendResultEntry(parity, false);
+    if (stored == 0) {
+        return 0;
+    }
+    ClearProgressLine();
+    if (printedEntries_ > 0) {
+        std::fputc('\n', out_);
+    }
+    ++printedEntries_;
+    PrintResultLines(out_, style_.color);
+    return 1;
+}
+
+void TerminalSink::ShowProgress(int hits, int lines) {
+    if (!style_.showProgress) {
+        return;
+    }
+    std::fflush(out_);
+    FormatScanProgress(hits, lines);
+    std::fputs(kClearLine, err_);
+    PrintWide(err_, StatusText.data());
+    std::fflush(err_);
+    progressShown_ = true;
+}
+
+void TerminalSink::ShowOutcome(ScanOutcome outcome, int hits, int lines) {
+    outcome_ = outcome;
+    hits_ = hits;
+    std::fflush(out_);
+    ClearProgressLine();
+    FormatScanOutcome(outcome, hits, lines);
+    PrintWide(err_, StatusText.data());
+    std::fputc('\n', err_);
+    std::fflush(err_);
+}
+
+void TerminalSink::ClearProgressLine() {
+    if (progressShown_) {
+        std::fputs(kClearLine, err_);
+        std::fflush(err_);
+        progressShown_ = false;
+    }
+}
+
+}  // namespace wf::cli

@@ -1,0 +1,54 @@
+// The terminal's sink for a dictionary scan.
+//
+// Each hit is formatted into ResultBuffer by AppendResultEntry, printed at
+// once as UTF-8 display lines, and the buffer is emptied again, so no limit
+// of the result list applies. The status texts go to standard error: the
+// final one always, the progress line only while standard error is a
+// terminal, rewritten in place.
+#pragma once
+
+#include <cstdio>
+
+#include "core/scan_sink.h"
+
+namespace wf::cli {
+
+struct TerminalStyle {
+    bool countOnly = false;     // print only the number of hit lines
+    bool color = false;         // ESC[1m ... ESC[22m around matches
+    bool showProgress = false;  // standard error is a terminal
+};
+
+class TerminalSink final : public ScanSink {
+  public:
+    TerminalSink(std::FILE* out, std::FILE* err, TerminalStyle style)
+        : out_(out), err_(err), style_(style) {}
+
+    bool WantsHitText() const override { return !style_.countOnly; }
+    int StoreHit(int parity) override;
+    void ShowProgress(int hits, int lines) override;
+    void ShowOutcome(ScanOutcome outcome, int hits, int lines) override;
+
+    ScanOutcome Outcome() const { return outcome_; }
+    // Hit lines of the scan, as the final status text counts them.
+    int Hits() const { return hits_; }
+
+  private:
+    void ClearProgressLine();
+
+    std::FILE* out_;
+    std::FILE* err_;
+    TerminalStyle style_;
+    bool progressShown_ = false;
+    ScanOutcome outcome_ = ScanOutcome::Ended;
+    int hits_ = 0;
+    int printedEntries_ = 0;
+};
+
+// Prints the display lines of ResultBuffer[0 .. ResultFillPos - 1]: the
+// final blank of each line dropped, lines of the side shown second indented
+// by two blanks, marks as bold on and off (or nothing), break
+// opportunities left out.
+void PrintResultLines(std::FILE* out, bool color);
+
+}  // namespace wf::cli
