@@ -22,9 +22,13 @@ struct ButtonState {
     bool focused = false;
 };
 
-ButtonState* StateOf(HWND hwnd) { return static_cast<ButtonState*>(GetWindowData(hwnd)); }
+ButtonState* StateOf(HWND hwnd) {
+    return static_cast<ButtonState*>(GetWindowData(hwnd));
+}
 
-unsigned TypeOf(HWND hwnd) { return GetWindowStyle(hwnd) & BS_TYPEMASK; }
+unsigned TypeOf(HWND hwnd) {
+    return GetWindowStyle(hwnd) & BS_TYPEMASK;
+}
 
 bool IsCheckBox(HWND hwnd) {
     const unsigned type = TypeOf(hwnd);
@@ -83,8 +87,8 @@ void PaintPushButton(HWND hwnd, HDC hdc, const ButtonState& s, const Rect& clien
                     GetSysColor(COLOR_3DDKSHADOW));
     }
     SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, IsWindowEnabled(hwnd) ? GetSysColor(COLOR_BTNTEXT)
-                                            : GetSysColor(COLOR_GRAYTEXT));
+    SetTextColor(hdc,
+                 IsWindowEnabled(hwnd) ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
     Rect label = client.Offset(s.pressed ? 1 : 0, s.pressed ? 1 : 0);
     DrawText(hdc, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (s.focused && client.Width() > 8 && client.Height() > 8) {

@@ -49,15 +49,19 @@ std::array<HBRUSH, kSysColorCount> SysBrushes{};
 
 }  // namespace
 
-COLORREF GetSysColor(int index) { return SysColorValue(index); }
+COLORREF GetSysColor(int index) {
+    return SysColorValue(index);
+}
 
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index >= kSysColorCount) {
         return HBRUSH{};
     }
-    // Brushes are made on first use and again after a test reset freed them.
+    // Made on first use, and again after a test reset freed them (a handle
+    // may then name another object).
     HBRUSH& brush = SysBrushes[index];
-    if (GetObjectKind(brush) != GdiObjectKind::Brush) {
+    COLORREF color = 0;
+    if (!GetBrushColor(brush, &color) || color != SysColorValue(index)) {
         brush = CreateSolidBrush(SysColorValue(index));
     }
     return brush;
@@ -68,13 +72,33 @@ void NotifyParent(HWND control, int code) {
     if (!parent) {
         return;
     }
-    SendMessage(parent, WM_COMMAND,
-                MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID(control)), static_cast<unsigned>(code)),
-                control.ToParam());
+    SendMessage(
+        parent, WM_COMMAND,
+        MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID(control)), static_cast<unsigned>(code)),
+        control.ToParam());
 }
 
 HFONT ControlFont(HFONT assigned) {
     return GetObjectKind(assigned) == GdiObjectKind::Font ? assigned : GetStockObject(SYSTEM_FONT);
+}
+
+int UiFontPixelHeight() {
+    const Size screen = GetScreenSize();
+    return std::max(11, screen.cx * 11 / 320);
+}
+
+HFONT GetUiFont() {
+    // Made on first use, and again when the screen size changed or a test
+    // reset freed it (a handle may then name another object).
+    static HFONT font;
+    FontDescription current;
+    if (!GetFontDescription(font, &current) || current.height != -UiFontPixelHeight() ||
+        current.weight != FW_NORMAL || current.italic || current.face[0] != 0) {
+        FontDescription d;
+        d.height = -UiFontPixelHeight();
+        font = CreateFontIndirect(d);
+    }
+    return ControlFont(font);
 }
 
 int LineHeightOf(HDC hdc) {
@@ -89,8 +113,8 @@ HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fa
     SetBkMode(hdc, TRANSPARENT);
     const HWND parent = GetParent(control);
     if (parent) {
-        const LRESULT answer = SendMessage(parent, ctlcolor_message,
-                                           static_cast<WPARAM>(hdc.value), control.ToParam());
+        const LRESULT answer = SendMessage(parent, ctlcolor_message, static_cast<WPARAM>(hdc.value),
+                                           control.ToParam());
         const HBRUSH brush{static_cast<std::uint32_t>(answer)};
         if (answer != 0 && GetObjectKind(brush) == GdiObjectKind::Brush) {
             return brush;
@@ -99,7 +123,9 @@ HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fa
     return GetSysColorBrush(fallback_color);
 }
 
-void FillColor(HDC hdc, const Rect& rect, COLORREF color) { FillSolidRect(hdc, &rect, color); }
+void FillColor(HDC hdc, const Rect& rect, COLORREF color) {
+    FillSolidRect(hdc, &rect, color);
+}
 
 void DrawOutline(HDC hdc, const Rect& r, COLORREF color) {
     if (r.IsEmpty()) {

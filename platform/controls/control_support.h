@@ -34,6 +34,13 @@ COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 
 // ---- Notifications --------------------------------------------------------------
+// What WM_NOTIFY's lParam points to (wParam is the id); code is negative.
+struct NMHDR {
+    HWND hwndFrom;
+    std::uintptr_t idFrom = 0;
+    int code = 0;
+};
+
 // WM_COMMAND to the parent: MAKEWPARAM(id, code), lParam the control.
 void NotifyParent(HWND control, int code);
 
@@ -42,6 +49,11 @@ void NotifyParent(HWND control, int code);
 // system font.
 HFONT ControlFont(HFONT assigned);
 int LineHeightOf(HDC hdc);
+// The interface font of dialogs, menus and the menu bar: DejaVu Sans (or
+// the test font) at a pixel height that follows the screen width, 11 on a
+// 240-pixel handheld screen. Shared; never to be deleted by the caller.
+int UiFontPixelHeight();
+HFONT GetUiFont();
 
 // ---- Colour request ------------------------------------------------------------
 // Sets the context's default colours for a control, asks the parent with

@@ -37,15 +37,23 @@ struct EditState {
     HWND bar;
 };
 
-EditState* StateOf(HWND hwnd) { return static_cast<EditState*>(GetWindowData(hwnd)); }
+EditState* StateOf(HWND hwnd) {
+    return static_cast<EditState*>(GetWindowData(hwnd));
+}
 
-bool HasStyle(HWND hwnd, unsigned style) { return (GetWindowStyle(hwnd) & style) != 0; }
-bool IsMultiLine(HWND hwnd) { return HasStyle(hwnd, ES_MULTILINE); }
-bool IsReadOnly(HWND hwnd) { return HasStyle(hwnd, ES_READONLY); }
+bool HasStyle(HWND hwnd, unsigned style) {
+    return (GetWindowStyle(hwnd) & style) != 0;
+}
+bool IsMultiLine(HWND hwnd) {
+    return HasStyle(hwnd, ES_MULTILINE);
+}
+bool IsReadOnly(HWND hwnd) {
+    return HasStyle(hwnd, ES_READONLY);
+}
 
 // A window context with the control's font, for measuring and drawing.
 class FontContext {
-public:
+  public:
     FontContext(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)) {
         old_ = SelectObject(hdc_, ControlFont(font));
     }
@@ -57,7 +65,7 @@ public:
     FontContext& operator=(const FontContext&) = delete;
     HDC Get() const { return hdc_; }
 
-private:
+  private:
     HWND hwnd_;
     HDC hdc_;
     HGDIOBJ old_;
@@ -167,8 +175,8 @@ int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
     int x0 = area.left - s.scroll_x;
     if (IsMultiLine(hwnd)) {
         const int line = LineHeight(hwnd, s);
-        row = std::clamp(s.top_row + (p.y - area.top) / line, 0,
-                         static_cast<int>(s.rows.size()) - 1);
+        row =
+            std::clamp(s.top_row + (p.y - area.top) / line, 0, static_cast<int>(s.rows.size()) - 1);
         x0 = area.left;
     }
     const EditRow r = s.rows[static_cast<std::size_t>(row)];
@@ -213,8 +221,8 @@ void Paint(HWND hwnd, EditState& s) {
     Rect client;
     GetClientRect(hwnd, &client);
     const bool plain = IsReadOnly(hwnd) || !IsWindowEnabled(hwnd);
-    const HBRUSH background = RequestControlColors(
-        hwnd, hdc, plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, COLOR_WINDOW);
+    const HBRUSH background =
+        RequestControlColors(hwnd, hdc, plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, COLOR_WINDOW);
     const COLORREF text_color =
         IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     FillRect(hdc, &client, background);
@@ -236,8 +244,8 @@ void Paint(HWND hwnd, EditState& s) {
         const EditRow& r = s.rows[static_cast<std::size_t>(row)];
         DrawRow(hdc, s, r, x, y, area, text_color);
         if (s.focused && row == caret_row && !s.model.HasSelection()) {
-            const int cx = x + Measure(hdc, s.model.Text().data() + r.start,
-                                       s.model.Caret() - r.start);
+            const int cx =
+                x + Measure(hdc, s.model.Text().data() + r.start, s.model.Caret() - r.start);
             const Rect caret = Intersect({cx, y, cx + 1, y + line}, area);
             FillColor(hdc, caret, text_color);
         }
@@ -246,7 +254,9 @@ void Paint(HWND hwnd, EditState& s) {
     EndPaint(hwnd, &ps);
 }
 
-bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+bool ShiftDown() {
+    return GetKeyState(VK_SHIFT) < 0;
+}
 
 // Caret position one row up or down at about the same x.
 int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
@@ -258,8 +268,8 @@ int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
     }
     FontContext dc(hwnd, s.font);
     const EditRow& from = s.rows[static_cast<std::size_t>(row)];
-    const int x = Measure(dc.Get(), s.model.Text().data() + from.start,
-                          s.model.Caret() - from.start);
+    const int x =
+        Measure(dc.Get(), s.model.Text().data() + from.start, s.model.Caret() - from.start);
     const Rect area = TextArea(hwnd, s);
     const int line = LineHeightOf(dc.Get());
     return PositionFromPoint(hwnd, s,
@@ -302,8 +312,8 @@ void KeyDown(HWND hwnd, EditState& s, int key) {
 }
 
 void Insert(HWND hwnd, EditState& s, std::u16string_view text) {
-    const int room = s.limit - (s.model.Length() - (s.model.SelectionEnd() -
-                                                   s.model.SelectionStart()));
+    const int room =
+        s.limit - (s.model.Length() - (s.model.SelectionEnd() - s.model.SelectionStart()));
     if (room <= 0 && !text.empty()) {
         return;
     }
@@ -534,7 +544,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (GetFocus() != hwnd) {
                 SetFocus(hwnd);
             }
-            const int pos = PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            const int pos =
+                PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             s->model.MoveCaret(pos, (wParam & MK_SHIFT) != 0);
             s->selecting = true;
             Moved(hwnd, *s);
@@ -591,7 +602,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case EM_LIMITTEXT:
-            s->limit = wParam == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
+            s->limit =
+                wParam == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
             return 0;
         case EM_SETREADONLY: {
             const std::uint32_t style = GetWindowStyle(hwnd);

@@ -19,7 +19,7 @@ struct EditRow {
 };
 
 class EditText {
-public:
+  public:
     const std::u16string& Text() const { return text_; }
     int Length() const { return static_cast<int>(text_.size()); }
     int Caret() const { return caret_; }
@@ -52,7 +52,7 @@ public:
     std::vector<EditRow> WrapRows(int width,
                                   const std::function<int(const char16_t*, int)>& measure) const;
 
-private:
+  private:
     std::u16string text_;
     int caret_ = 0;
     int anchor_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/controls/list_box.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
@@ -30,7 +31,9 @@ struct ListBoxState {
     Point last_tap_point;
 };
 
-ListBoxState* StateOf(HWND hwnd) { return static_cast<ListBoxState*>(GetWindowData(hwnd)); }
+ListBoxState* StateOf(HWND hwnd) {
+    return static_cast<ListBoxState*>(GetWindowData(hwnd));
+}
 
 int ItemHeight(HWND hwnd, const ListBoxState& s) {
     const HDC hdc = GetDC(hwnd);
@@ -131,7 +134,9 @@ void Paint(HWND hwnd, ListBoxState& s) {
     EndPaint(hwnd, &ps);
 }
 
-bool Notifies(HWND hwnd) { return (GetWindowStyle(hwnd) & LBS_NOTIFY) != 0; }
+bool Notifies(HWND hwnd) {
+    return (GetWindowStyle(hwnd) & LBS_NOTIFY) != 0;
+}
 
 void UserSelect(HWND hwnd, ListBoxState& s, int index) {
     if (!s.list.Valid(index) || index == s.list.Selection()) {

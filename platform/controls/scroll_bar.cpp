@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/button.h"
 #include "platform/controls/control_support.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -30,7 +31,9 @@ struct ScrollBarState {
     int drag_offset = 0;  // pen offset from the thumb's top at the grab
 };
 
-ScrollBarState* StateOf(HWND hwnd) { return static_cast<ScrollBarState*>(GetWindowData(hwnd)); }
+ScrollBarState* StateOf(HWND hwnd) {
+    return static_cast<ScrollBarState*>(GetWindowData(hwnd));
+}
 
 struct Layout {
     Rect up, track, thumb, down;
@@ -40,8 +43,8 @@ int ThumbLength(const ScrollBarState& s, int track_length, int arrow) {
     const int span = s.max - s.min + 1;
     int length = arrow;
     if (s.page > 0 && span > 0) {
-        length = std::max(arrow / 2, static_cast<int>(static_cast<long long>(track_length) *
-                                                      s.page / span));
+        length = std::max(arrow / 2,
+                          static_cast<int>(static_cast<long long>(track_length) * s.page / span));
     }
     return std::min(length, track_length);
 }
@@ -67,7 +70,9 @@ Layout LayOut(HWND hwnd, const ScrollBarState& s, int shown_pos) {
     return l;
 }
 
-bool Scrollable(const ScrollBarState& s) { return s.max > s.min; }
+bool Scrollable(const ScrollBarState& s) {
+    return s.max > s.min;
+}
 
 Part HitTest(HWND hwnd, const ScrollBarState& s, Point p) {
     const Layout l = LayOut(hwnd, s, s.pos);
@@ -91,8 +96,8 @@ Part HitTest(HWND hwnd, const ScrollBarState& s, Point p) {
 
 void Notify(HWND hwnd, int code, int pos) {
     const HWND parent = GetParent(hwnd);
-    SendMessage(parent, WM_VSCROLL, MAKEWPARAM(static_cast<unsigned>(code),
-                                               static_cast<unsigned>(pos) & 0xFFFF),
+    SendMessage(parent, WM_VSCROLL,
+                MAKEWPARAM(static_cast<unsigned>(code), static_cast<unsigned>(pos) & 0xFFFF),
                 hwnd.ToParam());
 }
 
@@ -119,8 +124,8 @@ int PositionAt(HWND hwnd, const ScrollBarState& s, int thumb_top) {
         return s.min;
     }
     const int offset = std::clamp(thumb_top - l.track.top, 0, room);
-    return s.min + static_cast<int>((static_cast<long long>(offset) * (last - s.min) + room / 2) /
-                                    room);
+    return s.min +
+           static_cast<int>((static_cast<long long>(offset) * (last - s.min) + room / 2) / room);
 }
 
 void Paint(HWND hwnd, const ScrollBarState& s) {
@@ -372,8 +377,7 @@ bool GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
     if (!IsWindow(target)) {
         return false;
     }
-    SendMessage(target, SBM_GETRANGE, reinterpret_cast<WPARAM>(min),
-                reinterpret_cast<LPARAM>(max));
+    SendMessage(target, SBM_GETRANGE, reinterpret_cast<WPARAM>(min), reinterpret_cast<LPARAM>(max));
     return true;
 }
 

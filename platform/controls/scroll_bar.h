@@ -25,10 +25,10 @@ inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
 inline constexpr int SB_CTL = 2;
 
-inline constexpr UINT SBM_SETPOS = 0x00E0;       // wParam pos, lParam redraw
+inline constexpr UINT SBM_SETPOS = 0x00E0;  // wParam pos, lParam redraw
 inline constexpr UINT SBM_GETPOS = 0x00E1;
-inline constexpr UINT SBM_SETRANGE = 0x00E2;     // wParam min, lParam max
-inline constexpr UINT SBM_GETRANGE = 0x00E3;     // wParam int* min, lParam int* max
+inline constexpr UINT SBM_SETRANGE = 0x00E2;  // wParam min, lParam max
+inline constexpr UINT SBM_GETRANGE = 0x00E3;  // wParam int* min, lParam int* max
 inline constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;
 inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;  // wParam redraw, lParam SCROLLINFO*
 inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;  // lParam SCROLLINFO*

@@ -10,7 +10,7 @@
 namespace wf {
 
 class StringList {
-public:
+  public:
     int Count() const { return static_cast<int>(items_.size()); }
     int Selection() const { return selection_; }
     const std::u16string& At(int index) const { return items_[static_cast<std::size_t>(index)]; }
@@ -30,7 +30,7 @@ public:
     int CopyText(int index, char16_t* buffer) const;
     int FindExact(int start, const char16_t* text) const;
 
-private:
+  private:
     std::vector<std::u16string> items_;
     int selection_ = -1;
 };

@@ -1,0 +1,381 @@
+#include "platform/controls/combo_box.h"
+
+#include <algorithm>
+
+#include "platform/controls/button.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/string_list.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
+#include "platform/windows/window.h"
+
+namespace wf {
+
+namespace {
+
+inline constexpr char16_t kListPopupClass[] = u"wf_combo_list";
+
+struct ComboState {
+    StringList list;
+    HFONT font;
+    int full_height = 0;  // box and open list together
+    bool focused = false;
+    bool dropped = false;
+    HWND popup;
+    int hot = -1;  // entry under the pen in the open list
+};
+
+ComboState* StateOf(HWND hwnd) {
+    return static_cast<ComboState*>(GetWindowData(hwnd));
+}
+
+int LineHeight(HWND hwnd, HFONT font) {
+    const HDC hdc = GetDC(hwnd);
+    const HGDIOBJ old = SelectObject(hdc, ControlFont(font));
+    const int h = LineHeightOf(hdc);
+    SelectObject(hdc, old);
+    ReleaseDC(hwnd, hdc);
+    return h;
+}
+
+int BoxHeight(HWND hwnd, const ComboState& s) {
+    return LineHeight(hwnd, s.font) + 6;
+}
+int EntryHeight(HWND hwnd, const ComboState& s) {
+    return LineHeight(hwnd, s.font) + 2;
+}
+
+// Keeps the window at the height of the closed box.
+void FitBox(HWND hwnd, const ComboState& s) {
+    Rect r;
+    GetWindowRect(hwnd, &r);
+    Point origin{r.left, r.top};
+    if (const HWND parent = GetParent(hwnd); GetWindowStyle(hwnd) & WS_CHILD) {
+        ScreenToClient(parent, &origin);
+    }
+    const int h = BoxHeight(hwnd, s);
+    if (r.Height() != h) {
+        MoveWindow(hwnd, origin.x, origin.y, r.Width(), h, true);
+    }
+}
+
+void PaintBox(HWND hwnd, const ComboState& s) {
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    Rect c;
+    GetClientRect(hwnd, &c);
+    const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
+    const bool enabled = IsWindowEnabled(hwnd);
+    const COLORREF text_color = enabled ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
+    FillRect(hdc, &c, background);
+    DrawOutline(hdc, c, GetSysColor(COLOR_BTNSHADOW));
+    const int arrow_w = std::min(c.Width() / 2, ScrollBarWidth());
+    const Rect arrow{c.right - arrow_w, c.top, c.right, c.bottom};
+    DrawButtonFace(hdc, arrow, s.dropped);
+    DrawArrow(hdc, arrow, ArrowDirection::Down,
+              enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
+    const Rect field{c.left + 1, c.top + 1, arrow.left, c.bottom - 1};
+    if (s.focused) {
+        FillColor(hdc, field, GetSysColor(COLOR_HIGHLIGHT));
+    }
+    if (s.list.Valid(s.list.Selection())) {
+        SetBkMode(hdc, TRANSPARENT);
+        SetTextColor(hdc, s.focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
+        Rect text_rect{field.left + 3, field.top, field.right - 1, field.bottom};
+        DrawText(hdc, s.list.At(s.list.Selection()).c_str(), -1, &text_rect,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
+    SelectObject(hdc, old_font);
+    EndPaint(hwnd, &ps);
+}
+
+// ---- The open list --------------------------------------------------------------
+
+void PaintPopup(HWND popup) {
+    const HWND combo = HWND::FromParam(reinterpret_cast<std::intptr_t>(GetWindowData(popup)));
+    const ComboState* s = StateOf(combo);
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(popup, &ps);
+    Rect c;
+    GetClientRect(popup, &c);
+    FillColor(hdc, c, GetSysColor(COLOR_WINDOW));
+    DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
+    if (s != nullptr) {
+        const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s->font));
+        const int h = LineHeightOf(hdc) + 2;
+        SetBkMode(hdc, TRANSPARENT);
+        for (int i = 0; i < s->list.Count(); ++i) {
+            const Rect row{c.left + 1, c.top + 1 + i * h, c.right - 1, c.top + 1 + (i + 1) * h};
+            const bool hot = i == s->hot;
+            if (hot) {
+                FillColor(hdc, row, GetSysColor(COLOR_HIGHLIGHT));
+            }
+            SetTextColor(hdc,
+                         hot ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+            ExtTextOut(hdc, row.left + 3, row.top + 1, ETO_CLIPPED, &row, s->list.At(i).c_str(),
+                       -1);
+        }
+        SelectObject(hdc, old_font);
+    }
+    EndPaint(popup, &ps);
+}
+
+LRESULT ListPopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PaintPopup(hwnd);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Entry of the open list under a screen point, -1 when none.
+int EntryAt(HWND combo, const ComboState& s, Point screen) {
+    Rect r;
+    GetWindowRect(s.popup, &r);
+    if (!r.Contains(screen)) {
+        return -1;
+    }
+    const int index = (screen.y - r.top - 1) / EntryHeight(combo, s);
+    return s.list.Valid(index) ? index : -1;
+}
+
+void SetHot(ComboState& s, int index) {
+    if (index != s.hot) {
+        s.hot = index;
+        InvalidateRect(s.popup, nullptr, false);
+    }
+}
+
+Point ScreenPointOf(const MSG& msg) {
+    Point p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    ClientToScreen(msg.hwnd, &p);
+    return p;
+}
+
+// Runs the open list until a choice or a cancel; returns the chosen entry
+// or -1.
+int TrackList(HWND combo, ComboState& s) {
+    int chosen = -1;
+    bool armed = false;  // the opening tap's release does not choose
+    SetCapture(s.popup);
+    MSG msg;
+    while (s.dropped && IsWindow(s.popup)) {
+        if (!GetMessage(&msg)) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        switch (msg.message) {
+            case WM_LBUTTONDOWN: {
+                const int at = EntryAt(combo, s, ScreenPointOf(msg));
+                if (at < 0) {
+                    s.dropped = false;  // a tap outside (or on the box) closes
+                    break;
+                }
+                armed = true;
+                SetHot(s, at);
+                break;
+            }
+            case WM_MOUSEMOVE: {
+                const int at = EntryAt(combo, s, ScreenPointOf(msg));
+                if (at >= 0) {
+                    armed = true;
+                    SetHot(s, at);
+                }
+                break;
+            }
+            case WM_LBUTTONUP: {
+                const int at = EntryAt(combo, s, ScreenPointOf(msg));
+                if (armed && at >= 0) {
+                    chosen = at;
+                    s.dropped = false;
+                }
+                break;
+            }
+            case WM_KEYDOWN:
+                if (msg.wParam == VK_ESCAPE) {
+                    s.dropped = false;
+                } else if (msg.wParam == VK_RETURN) {
+                    chosen = s.hot;
+                    s.dropped = false;
+                } else if (msg.wParam == VK_UP || msg.wParam == VK_DOWN) {
+                    const int next = s.hot + (msg.wParam == VK_UP ? -1 : 1);
+                    SetHot(s, std::clamp(next, 0, std::max(0, s.list.Count() - 1)));
+                }
+                break;
+            case WM_KEYUP:
+            case WM_CHAR:
+            case WM_LBUTTONDBLCLK:
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+                break;  // input belongs to the open list
+            default:
+                DispatchMessage(&msg);
+                break;
+        }
+    }
+    if (GetCapture() == s.popup) {
+        ReleaseCapture();
+    }
+    return chosen;
+}
+
+void SelectByUser(HWND hwnd, ComboState& s, int index) {
+    if (!s.list.Valid(index) || index == s.list.Selection()) {
+        return;
+    }
+    s.list.Select(index);
+    InvalidateRect(hwnd, nullptr, false);
+    NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+void DropDown(HWND hwnd, ComboState& s) {
+    if (s.dropped || s.list.Count() == 0) {
+        return;
+    }
+    RegisterListPopupClass();
+    NotifyParent(hwnd, CBN_DROPDOWN);
+    Rect box;
+    GetWindowRect(hwnd, &box);
+    const int rows_fit = std::max(1, (s.full_height - box.Height()) / EntryHeight(hwnd, s));
+    const int rows = std::min(s.list.Count(), std::max(rows_fit, std::min(s.list.Count(), 3)));
+    const int height = rows * EntryHeight(hwnd, s) + 2;
+    const Size screen = GetScreenSize();
+    int top = box.bottom;
+    if (top + height > screen.cy) {
+        top = std::max(0, box.top - height);
+    }
+    s.hot = s.list.Selection();
+    s.dropped = true;
+    s.popup = CreateWindow(kListPopupClass, nullptr, WS_POPUP | WS_VISIBLE, box.left, top,
+                           box.Width(), height, GetTopLevelWindow(hwnd), 0);
+    SetWindowData(s.popup, reinterpret_cast<void*>(static_cast<std::intptr_t>(hwnd.ToParam())));
+    InvalidateRect(hwnd, nullptr, false);
+    const int chosen = TrackList(hwnd, s);
+    s.dropped = false;
+    DestroyWindow(s.popup);
+    s.popup = HWND{};
+    if (!IsWindow(hwnd)) {
+        return;
+    }
+    InvalidateRect(hwnd, nullptr, false);
+    NotifyParent(hwnd, CBN_CLOSEUP);
+    if (IsWindow(hwnd)) {
+        SelectByUser(hwnd, s, chosen);
+    }
+}
+
+}  // namespace
+
+void RegisterListPopupClass() {
+    RegisterClass(WindowClass{0, ListPopupProc, HBRUSH{}, kListPopupClass});
+}
+
+LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ComboState* s = StateOf(hwnd);
+    if (s == nullptr && message != WM_CREATE) {
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    const int index = static_cast<int>(wParam);
+    switch (message) {
+        case WM_CREATE: {
+            auto* state = new ComboState;
+            SetWindowData(hwnd, state);
+            const auto* params = reinterpret_cast<const CreateParams*>(lParam);
+            state->full_height = params != nullptr ? params->rect.Height() : 0;
+            FitBox(hwnd, *state);
+            return 0;
+        }
+        case WM_DESTROY:
+            if (s->popup) {
+                DestroyWindow(s->popup);
+            }
+            delete s;
+            SetWindowData(hwnd, nullptr);
+            return 0;
+        case WM_SETFONT:
+            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
+            FitBox(hwnd, *s);
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_GETFONT:
+            return s->font.value;
+        case WM_PAINT:
+            PaintBox(hwnd, *s);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            s->focused = message == WM_SETFOCUS;
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN:
+            if (GetFocus() != hwnd) {
+                SetFocus(hwnd);
+            }
+            DropDown(hwnd, *s);
+            return 0;
+        case WM_KEYDOWN:
+            if (index == VK_UP || index == VK_DOWN) {
+                const int sel = s->list.Selection();
+                SelectByUser(hwnd, *s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
+            }
+            return 0;
+        case CB_ADDSTRING: {
+            const int at = (GetWindowStyle(hwnd) & CBS_SORT) ? s->list.AddSorted(text)
+                                                             : s->list.Insert(-1, text);
+            InvalidateRect(hwnd, nullptr, false);
+            return at;
+        }
+        case CB_INSERTSTRING: {
+            const int at = s->list.Insert(index, text);
+            InvalidateRect(hwnd, nullptr, false);
+            return at;
+        }
+        case CB_DELETESTRING: {
+            const int left = s->list.Delete(index);
+            InvalidateRect(hwnd, nullptr, false);
+            return left < 0 ? CB_ERR : left;
+        }
+        case CB_RESETCONTENT:
+            s->list.Clear();
+            InvalidateRect(hwnd, nullptr, false);
+            return 0;
+        case CB_SETCURSEL: {
+            const bool ok = s->list.Select(index);
+            InvalidateRect(hwnd, nullptr, false);
+            return ok && index >= 0 ? index : CB_ERR;
+        }
+        case CB_GETCURSEL:
+            return s->list.Selection() < 0 ? CB_ERR : s->list.Selection();
+        case CB_GETLBTEXT:
+            return s->list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
+        case CB_GETLBTEXTLEN:
+            return s->list.CopyText(index, nullptr);
+        case CB_GETCOUNT:
+            return s->list.Count();
+        case CB_FINDSTRINGEXACT:
+            return s->list.FindExact(index, text);
+        case CB_SHOWDROPDOWN:
+            if (wParam) {
+                DropDown(hwnd, *s);
+            } else {
+                s->dropped = false;
+            }
+            return 1;
+        case CB_GETDROPPEDSTATE:
+            return s->dropped ? 1 : 0;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace wf
