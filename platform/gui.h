@@ -14,6 +14,7 @@
 #include "platform/drawing/gdi_objects.h"
 #include "platform/drawing/geometry.h"
 #include "platform/fonts/font_description.h"
+#include "platform/fonts/font_face.h"
 #include "platform/shell/clipboard.h"
 #include "platform/shell/gestures.h"
 #include "platform/shell/handheld_shell.h"
