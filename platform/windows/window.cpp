@@ -105,13 +105,19 @@ void SendDestroyTree(HWND hwnd) {
     }
 }
 
+// The topmost visible window takes over the activation; an enabled one
+// first, else a disabled one (an owner whose dialog is just closing, and
+// which is enabled again right after).
 void ActivateNextTopLevel() {
-    for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
-        const WindowRecord* w = Find(*it);
-        if (w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
-            (w->style & WS_DISABLED) == 0) {
-            SetActiveWindow(*it);
-            return;
+    for (const bool need_enabled : {true, false}) {
+        for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+            const WindowRecord* w = Find(*it);
+            if (w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
+                (w->ex_style & WS_EX_NOACTIVATE) == 0 &&
+                (!need_enabled || (w->style & WS_DISABLED) == 0)) {
+                SetActiveWindow(*it);
+                return;
+            }
         }
     }
 }

@@ -15,13 +15,17 @@ using detail::Windows;
 
 namespace {
 
+// As when a window is destroyed: an enabled window first, else any visible.
 void ActivateTopmostOther(HWND leaving) {
-    for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
-        const WindowRecord* w = Find(*it);
-        if (*it != leaving && w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
-            (w->style & WS_DISABLED) == 0) {
-            SetActiveWindow(*it);
-            return;
+    for (const bool need_enabled : {true, false}) {
+        for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+            const WindowRecord* w = Find(*it);
+            if (*it != leaving && w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
+                (w->ex_style & WS_EX_NOACTIVATE) == 0 &&
+                (!need_enabled || (w->style & WS_DISABLED) == 0)) {
+                SetActiveWindow(*it);
+                return;
+            }
         }
     }
     SetActiveWindow({});

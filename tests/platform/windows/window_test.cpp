@@ -164,6 +164,26 @@ TEST_F(WindowTest, ClosingTheDesktopWindowClosesTheOldestWindow) {
     EXPECT_FALSE(IsWindow(popup));  // owned pop-ups go with their owner
 }
 
+TEST_F(WindowTest, KeysReturnToTheOwnerWhenItsModalPopupCloses) {
+    // A modal dialog's life: owner disabled, pop-up active, pop-up gone.
+    EnableWindow(main_, false);
+    const HWND dialog =
+        CreateWindow(u"Main", u"", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, main_, 0);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    InjectKeyPress(VK_RETURN);
+    RunUntilIdle();
+    ASSERT_EQ(Of(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(Of(WM_KEYDOWN)[0].hwnd, dialog);
+    DestroyWindow(dialog);
+    EnableWindow(main_, true);  // after the destruction, as a careless caller might
+    EXPECT_EQ(GetActiveWindow(), main_);
+    Log.clear();
+    InjectKeyPress(VK_DOWN);
+    RunUntilIdle();
+    ASSERT_EQ(Of(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(Of(WM_KEYDOWN)[0].hwnd, main_);
+}
+
 TEST_F(WindowTest, TopLevelWindowsAreComposedInZOrder) {
     const HWND popup = CreateWindow(u"Main", u"", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main_, 0);
     RunUntilIdle();
