@@ -3,10 +3,14 @@
 #include "core/core_state_reset.h"
 #include "core/result_buffer.h"
 #include "platform/backends/headless.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/shell/gui_reset.h"
 #include "platform/windows/default_proc.h"
+#include "platform/windows/messages.h"
 #include "platform/windows/window.h"
+#include "view/paint_handler.h"
 #include "view/view_resources.h"
 #include "view/view_state.h"
 
@@ -16,14 +20,24 @@ namespace {
 
 constexpr char16_t kClassName[] = u"ListTestWindow";
 
+// Paints like the main window; everything else takes the default path.
+LRESULT ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        HandleResultListPaint(window);
+        return 0;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 void ListWindowTest::SetUp() {
     ResetGuiStateForTests();
     ResetCoreStateForTests();
     ResetViewStateForTests();
+    RegisterControlClasses();
     WindowClass windowClass;
-    windowClass.procedure = DefWindowProc;
+    windowClass.procedure = ListWindowProc;
     windowClass.background = GetStockObject(WHITE_BRUSH);
     windowClass.class_name = kClassName;
     ASSERT_TRUE(RegisterClass(windowClass));
@@ -45,6 +59,8 @@ void ListWindowTest::TearDown() {
 HWND ListWindowTest::MakeWindow(int width, int height) {
     window_ = CreateWindow(kClassName, u"", WS_VISIBLE, 0, 0, width, height, nullptr, 0);
     EXPECT_TRUE(window_);
+    ScrollBarWindow = CreateWindow(u"SCROLLBAR", u"", WS_CHILD | WS_VISIBLE | SBS_VERT, width - 15,
+                                   kTestStatusLineHeight, 16, height, window_, 0);
     RunUntilIdle();
     return window_;
 }
@@ -65,6 +81,14 @@ int ListWindowTest::AppendText(std::u16string_view text) {
 
 std::u16string ListWindowTest::BufferText() const {
     return std::u16string(ResultBuffer.data());
+}
+
+int ListWindowTest::ScrollMaximum() const {
+    int min = -1;
+    int max = -1;
+    GetScrollRange(ScrollBarWindow, SB_CTL, &min, &max);
+    EXPECT_EQ(min, 0);
+    return max;
 }
 
 COLORREF ListWindowTest::Pixel(int x, int y) const {

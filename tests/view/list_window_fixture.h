@@ -36,6 +36,7 @@ class ListWindowTest : public ::testing::Test {
     std::u16string BufferText() const;
 
     COLORREF Pixel(int x, int y) const;
+    int ScrollMaximum() const;
 
     HWND window_;
 };

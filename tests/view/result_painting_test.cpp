@@ -6,7 +6,9 @@
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "platform/backends/headless.h"
 #include "platform/drawing/device_context.h"
+#include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 #include "tests/view/list_window_fixture.h"
 #include "tests/view/result_text_notation.h"
@@ -59,10 +61,10 @@ TEST_F(PaintTest, RowBackgroundsFollowHitParity) {
         ASSERT_EQ(RowCount, 5);
         PaintResultList(window_, 0);
         for (int row = 0; row < 5; ++row) {
-            EXPECT_EQ(Pixel(95, RowTop(row) + 6), c.rows[row]) << c.options << " row " << row;
+            EXPECT_EQ(Pixel(80, RowTop(row) + 6), c.rows[row]) << c.options << " row " << row;
             EXPECT_EQ(Pixel(0, RowTop(row)), c.rows[row]) << c.options << " row " << row;
         }
-        EXPECT_EQ(Pixel(95, RowTop(5) + 6), kWhite);
+        EXPECT_EQ(Pixel(80, RowTop(5) + 6), kWhite);
     }
 }
 
@@ -165,6 +167,25 @@ TEST_F(PaintTest, VisibleRowsTurnPositiveWhenTheWindowFills) {
     EXPECT_EQ(RowCount, 6);
     EXPECT_EQ(VisibleRows, 3);
     EXPECT_EQ(Pixel(7, 56), kWhite);
+}
+
+TEST_F(PaintTest, PaintMessageDrawsRowsSeparatorAndStatusAndSetsTheRange) {
+    MakeWindow(200, 59);
+    StoreText(ResultText("@4aa \n@6bb \n@5cc \n@7dd \n@4ee \n"));
+    RowCount = LayOutResultText(window_, 0);
+    std::copy_n(u"abc", 4, StatusText.begin());
+    InvalidateRect(window_, nullptr, true);
+    RunUntilIdle();
+    EXPECT_EQ(Pixel(7, InkY(0)), kBlack);
+    EXPECT_EQ(Pixel(7, InkY(2)), kBlack);
+    EXPECT_EQ(Pixel(100, kTestStatusLineHeight), kBlack);  // separator
+    EXPECT_EQ(Pixel(100, kTestStatusLineHeight + 1), kWhite);
+    EXPECT_EQ(Pixel(2, 5), kBlack);
+    EXPECT_EQ(VisibleRows, 3);
+    EXPECT_EQ(ScrollMaximum(), 2);  // 5 rows, 3 on screen
+
+    ClearResultList(window_, 0);
+    EXPECT_EQ(ScrollMaximum(), 0);
 }
 
 TEST_F(PaintTest, EmptyListDrawsNothing) {
