@@ -89,7 +89,7 @@ class SdlBackend final : public Backend {
         if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();  // also lets SDL close its session-bus connection
     }
 
     bool Open() {

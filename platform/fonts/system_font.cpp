@@ -46,6 +46,21 @@ std::string FamilyFor(const FontDescription& d) {
     return face;
 }
 
+// One fontconfig configuration of our own, released at exit, rather than
+// the library's implicit default one, which is never freed.
+FcConfig* Config() {
+    struct Holder {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Holder() {
+            if (config != nullptr) {
+                FcConfigDestroy(config);
+            }
+        }
+    };
+    static Holder holder;
+    return holder.config;
+}
+
 struct MatchedFile {
     std::string path;
     int index = 0;
@@ -60,10 +75,10 @@ bool MatchFile(const FontDescription& d, MatchedFile* out) {
     const int weight = d.weight <= 0 ? FW_NORMAL : d.weight;
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, d.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) {
         return false;
