@@ -435,7 +435,6 @@ void Create(HWND hwnd, const CreateParams* params) {
     SetWindowData(hwnd, s);
     if (params != nullptr && params->title != nullptr) {
         s->model.SetText(params->title);
-        s->model.MoveCaret(0, false);
     }
     if (IsMultiLine(hwnd) && HasStyle(hwnd, WS_VSCROLL)) {
         RegisterControlClasses();

@@ -11,7 +11,7 @@ std::u16string EditText::SelectedText() const {
 
 void EditText::SetText(std::u16string text) {
     text_ = std::move(text);
-    caret_ = anchor_ = Length();
+    caret_ = anchor_ = 0;
 }
 
 void EditText::Select(int start, int end) {

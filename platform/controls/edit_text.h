@@ -29,7 +29,7 @@ class EditText {
     bool HasSelection() const { return anchor_ != caret_; }
     std::u16string SelectedText() const;
 
-    // Replaces all text; the caret goes to its end.
+    // Replaces all text; the caret goes to its start.
     void SetText(std::u16string text);
     // start < 0: no selection (the caret stays); end < 0 or past the end:
     // the end of the text.

@@ -1,0 +1,26 @@
+// Inside the dialogs room: what a dialog window keeps.
+#pragma once
+
+#include <vector>
+
+#include "platform/dialogs/dialog.h"
+#include "platform/drawing/gdi_handles.h"
+
+namespace wf::detail {
+
+struct DialogState {
+    DLGPROC procedure = nullptr;
+    bool ended = false;
+    INT_PTR result = 0;
+    int default_id = 0;
+    HFONT font;
+    int caption_height = 0;
+    std::vector<HWND> tab_order;  // the controls in template order
+    HWND last_focus;
+};
+
+// Null for a window that is not one of our dialogs.
+DialogState* DialogStateOf(HWND dialog);
+LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace wf::detail
