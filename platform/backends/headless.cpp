@@ -135,7 +135,7 @@ class HeadlessBackend final : public Backend {
     }
 
     void Present() override {}
-    Size InitialScreenSize() const override { return GetScreenSize(); }
+    Size InitialScreenSize() const override { return detail::Windows.screen; }
     std::uint32_t NowMs() override { return Headless.clock; }
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/backends/backend.h"
 #include "platform/backends/screen.h"
 #include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
@@ -127,6 +128,7 @@ void ActivateNextTopLevel() {
 HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32_t style, int x,
                   int y, int width, int height, HWND parent, int id, void* create_param,
                   std::uint32_t ex_style) {
+    ActiveBackend();  // up and running, so that the screen has its real size
     const int class_index = detail::FindClassIndex(class_name);
     const bool child = (style & WS_CHILD) != 0;
     if (class_index < 0 || (child && Find(parent) == nullptr)) {

@@ -1,6 +1,7 @@
 // Window rectangles, moving and sizing, coordinate mapping, hit tests.
 #include <algorithm>
 
+#include "platform/backends/backend.h"
 #include "platform/backends/screen.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
@@ -208,6 +209,7 @@ HWND ChildWindowFromPoint(HWND parent, Point client_point) {
 }
 
 Size GetScreenSize() {
+    ActiveBackend();  // the back end decides the size
     return Windows.screen;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/shell/gui_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
+#include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 
 namespace wf {
@@ -182,6 +183,33 @@ TEST_F(WindowTest, KeysReturnToTheOwnerWhenItsModalPopupCloses) {
     RunUntilIdle();
     ASSERT_EQ(Of(WM_KEYDOWN).size(), 1u);
     EXPECT_EQ(Of(WM_KEYDOWN)[0].hwnd, main_);
+}
+
+TEST_F(WindowTest, ParentsPaintBeforeChildrenAndUncoveredAreasRepaint) {
+    const HWND child = CreateWindow(u"Main", u"", WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, main_, 1);
+    RunUntilIdle();
+    const auto paints = [] {
+        std::vector<HWND> out;
+        for (const Seen& s : Log) {
+            if (s.message == WM_PAINT) {
+                out.push_back(s.hwnd);
+            }
+        }
+        return out;
+    };
+    Log.clear();
+    InvalidateRect(child, nullptr, true);
+    InvalidateRect(main_, nullptr, true);
+    RunUntilIdle();
+    EXPECT_EQ(paints(), (std::vector<HWND>{main_, child}));
+    // Hiding the child leaves the parent to paint what it covered.
+    Log.clear();
+    ShowWindow(child, SW_HIDE);
+    Rect damage;
+    ASSERT_TRUE(GetUpdateRect(main_, &damage));
+    EXPECT_EQ(damage, (Rect{10, 10, 50, 50}));
+    RunUntilIdle();
+    EXPECT_EQ(paints(), (std::vector<HWND>{main_}));
 }
 
 TEST_F(WindowTest, TopLevelWindowsAreComposedInZOrder) {
