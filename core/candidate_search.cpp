@@ -80,125 +80,185 @@ CandidateSearch::CandidateSearch(const ScanOptions& options)
     }
     offset1_ = best;
     offset2_ = second;
+    folded_ = __builtin_popcount(upper_[best] ^ lower_[best]) <= 1 &&
+              __builtin_popcount(upper_[second] ^ lower_[second]) <= 1;
+    for (int k = 0; k < length_; ++k) {
+        blankRunsMatter_ = blankRunsMatter_ || upper_[k] == ' ' || lower_[k] == ' ';
+    }
     static const bool avx2 = CpuHasAvx2();
     useAvx2_ = avx2;
 }
 
-int CandidateSearch::Find(const std::uint8_t* data, int from, int end) const {
+int CandidateSearch::Find(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
+    *lineFeeds = 0;
 #if WF_HAVE_X86_SIMD
-    return useAvx2_ ? FindAvx2(data, from, end) : FindSse2(data, from, end);
+    if (useAvx2_) {
+        if (folded_) {
+            return blankRunsMatter_ ? FindAvx2<true, true>(data, from, end, lineFeeds)
+                                    : FindAvx2<true, false>(data, from, end, lineFeeds);
+        }
+        return blankRunsMatter_ ? FindAvx2<false, true>(data, from, end, lineFeeds)
+                                : FindAvx2<false, false>(data, from, end, lineFeeds);
+    }
+    if (folded_) {
+        return blankRunsMatter_ ? FindSse2<true, true>(data, from, end, lineFeeds)
+                                : FindSse2<true, false>(data, from, end, lineFeeds);
+    }
+    return blankRunsMatter_ ? FindSse2<false, true>(data, from, end, lineFeeds)
+                            : FindSse2<false, false>(data, from, end, lineFeeds);
 #else
-    return FindScalar(data, from, end);
+    return FindScalar(data, from, end, lineFeeds);
 #endif
 }
 
-int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end) const {
+int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
+    int count = 0;
     for (int i = from; i < end; ++i) {
-        if (IsUnplainByte(data, i, end) || OccursAt(data, i, end)) {
+        if (IsUnplain(data, i, end) || OccursAt(data, i, end)) {
+            *lineFeeds += count;
             return i;
         }
+        count += data[i] == 0x0A;
     }
+    *lineFeeds += count;
     return end;
+}
+
+int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
+                                    std::uint32_t maybeUnplain) const {
+    while (bits != 0) {
+        const int j = __builtin_ctz(bits);
+        if ((((maybeUnplain >> j) & 1u) != 0 && IsUnplain(data, i + j, end)) ||
+            OccursAt(data, i + j, end)) {
+            return j;
+        }
+        bits &= bits - 1;
+    }
+    return -1;
 }
 
 #if WF_HAVE_X86_SIMD
 
-// Both vector loops test `width` starting positions at once. A position is
-// reported when it is unplain (checked from the raw bytes at i and i + 1) or
-// when both chosen pattern bytes agree and the whole pattern follows.
+// Both vector loops test `width` starting positions at once. The bytes that
+// may be unplain are found as "at most CR but not LF", "#", and (when blank
+// runs matter) a blank before a blank; the exact test then sorts out the
+// other control bytes and CR LF. LFs are counted on the way.
 
-int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end) const {
+template <bool kFolded, bool kBlankRuns>
+int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
     constexpr int width = 16;
     const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
-    const __m128i u1 = _mm_set1_epi8(static_cast<char>(upper_[offset1_]));
+    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
+    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
+    const __m128i m1 = _mm_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
+    const __m128i m2 = _mm_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
+    const __m128i u1 = _mm_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
     const __m128i l1 = _mm_set1_epi8(static_cast<char>(lower_[offset1_]));
-    const __m128i u2 = _mm_set1_epi8(static_cast<char>(upper_[offset2_]));
+    const __m128i u2 = _mm_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
     const __m128i l2 = _mm_set1_epi8(static_cast<char>(lower_[offset2_]));
     const __m128i lf = _mm_set1_epi8(0x0A);
     const __m128i cr = _mm_set1_epi8(0x0D);
     const __m128i hash = _mm_set1_epi8('#');
     const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i fifteen = _mm_set1_epi8(0x0F);
+    int count = 0;
     int i = from;
     for (; i + width + reach <= end; i += width) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset1_));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset2_));
-        const __m128i pair =
-            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, u1), _mm_cmpeq_epi8(a, l1)),
-                          _mm_or_si128(_mm_cmpeq_epi8(b, u2), _mm_cmpeq_epi8(b, l2)));
-        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(x, fifteen), fifteen);
-        const __m128i crlf = _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(next, lf));
-        const __m128i plainControl = _mm_or_si128(_mm_cmpeq_epi8(x, lf), crlf);
-        const __m128i unplain = _mm_or_si128(
-            _mm_andnot_si128(plainControl, control),
-            _mm_or_si128(_mm_cmpeq_epi8(x, hash),
-                         _mm_and_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(next, blank))));
-        const unsigned unplainBits = static_cast<unsigned>(_mm_movemask_epi8(unplain));
-        unsigned bits = unplainBits | static_cast<unsigned>(_mm_movemask_epi8(pair));
-        while (bits != 0) {
-            const int j = __builtin_ctz(bits);
-            if ((unplainBits >> j) & 1u || OccursAt(data, i + j, end)) {
+        __m128i pair;
+        if constexpr (kFolded) {
+            pair = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, m1), u1),
+                                 _mm_cmpeq_epi8(_mm_or_si128(b, m2), u2));
+        } else {
+            pair = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, u1), _mm_cmpeq_epi8(a, l1)),
+                                 _mm_or_si128(_mm_cmpeq_epi8(b, u2), _mm_cmpeq_epi8(b, l2)));
+        }
+        const __m128i isLf = _mm_cmpeq_epi8(x, lf);
+        __m128i unplain =
+            _mm_or_si128(_mm_andnot_si128(isLf, _mm_cmpeq_epi8(_mm_min_epu8(x, cr), x)),
+                         _mm_cmpeq_epi8(x, hash));
+        if constexpr (kBlankRuns) {
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+            unplain = _mm_or_si128(
+                unplain, _mm_and_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(next, blank)));
+        }
+        const auto maybeUnplain = static_cast<std::uint32_t>(_mm_movemask_epi8(unplain));
+        const auto bits =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(unplain, pair)));
+        const auto lfBits = static_cast<std::uint32_t>(_mm_movemask_epi8(isLf));
+        if (bits != 0) {
+            const int j = FirstCandidate(data, i, end, bits, maybeUnplain);
+            if (j >= 0) {
+                *lineFeeds += count + __builtin_popcount(lfBits & ((1u << j) - 1));
                 return i + j;
             }
-            bits &= bits - 1;
         }
+        count += __builtin_popcount(lfBits);
     }
-    return FindScalar(data, i, end);
+    *lineFeeds += count;
+    return FindScalar(data, i, end, lineFeeds);
 }
 
-__attribute__((target("avx2"))) int CandidateSearch::FindAvx2(const std::uint8_t* data, int from,
-                                                              int end) const {
+template <bool kFolded, bool kBlankRuns>
+__attribute__((target("avx2,popcnt"))) int CandidateSearch::FindAvx2(const std::uint8_t* data,
+                                                                     int from, int end,
+                                                                     int* lineFeeds) const {
     constexpr int width = 32;
     const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
-    const __m256i u1 = _mm256_set1_epi8(static_cast<char>(upper_[offset1_]));
+    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
+    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
+    const __m256i m1 = _mm256_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
+    const __m256i m2 = _mm256_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
+    const __m256i u1 =
+        _mm256_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
     const __m256i l1 = _mm256_set1_epi8(static_cast<char>(lower_[offset1_]));
-    const __m256i u2 = _mm256_set1_epi8(static_cast<char>(upper_[offset2_]));
+    const __m256i u2 =
+        _mm256_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
     const __m256i l2 = _mm256_set1_epi8(static_cast<char>(lower_[offset2_]));
     const __m256i lf = _mm256_set1_epi8(0x0A);
     const __m256i cr = _mm256_set1_epi8(0x0D);
     const __m256i hash = _mm256_set1_epi8('#');
     const __m256i blank = _mm256_set1_epi8(' ');
-    const __m256i fifteen = _mm256_set1_epi8(0x0F);
+    int count = 0;
     int i = from;
     for (; i + width + reach <= end; i += width) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset1_));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset2_));
-        const __m256i pair =
-            _mm256_and_si256(_mm256_or_si256(_mm256_cmpeq_epi8(a, u1), _mm256_cmpeq_epi8(a, l1)),
-                             _mm256_or_si256(_mm256_cmpeq_epi8(b, u2), _mm256_cmpeq_epi8(b, l2)));
-        const __m256i control = _mm256_cmpeq_epi8(_mm256_max_epu8(x, fifteen), fifteen);
-        const __m256i crlf =
-            _mm256_and_si256(_mm256_cmpeq_epi8(x, cr), _mm256_cmpeq_epi8(next, lf));
-        const __m256i plainControl = _mm256_or_si256(_mm256_cmpeq_epi8(x, lf), crlf);
-        const __m256i unplain = _mm256_or_si256(
-            _mm256_andnot_si256(plainControl, control),
-            _mm256_or_si256(
-                _mm256_cmpeq_epi8(x, hash),
-                _mm256_and_si256(_mm256_cmpeq_epi8(x, blank), _mm256_cmpeq_epi8(next, blank))));
-        const auto unplainBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
-        std::uint32_t bits = unplainBits | static_cast<std::uint32_t>(_mm256_movemask_epi8(pair));
-        while (bits != 0) {
-            const int j = __builtin_ctz(bits);
-            if ((unplainBits >> j) & 1u || OccursAt(data, i + j, end)) {
+        __m256i pair;
+        if constexpr (kFolded) {
+            pair = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, m1), u1),
+                                    _mm256_cmpeq_epi8(_mm256_or_si256(b, m2), u2));
+        } else {
+            pair = _mm256_and_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(a, u1), _mm256_cmpeq_epi8(a, l1)),
+                _mm256_or_si256(_mm256_cmpeq_epi8(b, u2), _mm256_cmpeq_epi8(b, l2)));
+        }
+        const __m256i isLf = _mm256_cmpeq_epi8(x, lf);
+        __m256i unplain =
+            _mm256_or_si256(_mm256_andnot_si256(isLf, _mm256_cmpeq_epi8(_mm256_min_epu8(x, cr), x)),
+                            _mm256_cmpeq_epi8(x, hash));
+        if constexpr (kBlankRuns) {
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+            unplain = _mm256_or_si256(unplain, _mm256_and_si256(_mm256_cmpeq_epi8(x, blank),
+                                                                _mm256_cmpeq_epi8(next, blank)));
+        }
+        const auto bits =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(unplain, pair)));
+        const auto lfBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLf));
+        if (bits != 0) {
+            const auto maybeUnplain = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
+            const int j = FirstCandidate(data, i, end, bits, maybeUnplain);
+            if (j >= 0) {
+                *lineFeeds += count + __builtin_popcount(lfBits & ((1u << j) - 1));
                 return i + j;
             }
-            bits &= bits - 1;
         }
+        count += __builtin_popcount(lfBits);
     }
-    return FindScalar(data, i, end);
-}
-
-#else
-
-int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end) const {
-    return FindScalar(data, from, end);
-}
-int CandidateSearch::FindAvx2(const std::uint8_t* data, int from, int end) const {
-    return FindScalar(data, from, end);
+    *lineFeeds += count;
+    return FindScalar(data, i, end, lineFeeds);
 }
 
 #endif

@@ -2,15 +2,17 @@
 //
 // CandidateSearch looks, over a raw block, for the first byte at which the
 // fast scan cannot simply skip ahead: the start of an occurrence of the
-// pattern (each byte one of its two case forms), or a byte the line assembly
-// would not store as it stands (control bytes other than LF, a CR that is not
-// directly followed by LF, "#", a blank followed by a blank). It may report
-// a position too early, never too late: a line with no such position holds
-// no hit and is stored exactly as it was read.
+// pattern (each byte one of its two case forms), or a byte that the line
+// assembly does not store as it stands: a mark 0x07, a tab, a CR that is not
+// directly followed by LF, "#", and a blank followed by a blank when the
+// pattern holds a blank. It may report a position too early, never too
+// late: a line with no such position holds no hit and is stored as it was
+// read, or with only its blank runs shortened, which a match without a blank
+// cannot notice (the bytes around it stay blanks).
 //
 // The search compares the two rarest pattern bytes of every position with
-// SSE2 or AVX2 (picked at run time) and checks the whole pattern only where
-// both agree.
+// SSE2 or AVX2 (picked at run time), counts LFs on the way, and checks the
+// whole pattern only where both bytes agree.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +21,21 @@
 
 namespace wf {
 
-// Whether the fast scan must look at the byte at i of data[0 .. end - 1].
-inline bool IsUnplainByte(const std::uint8_t* data, int i, int end) {
-    const std::uint8_t b = data[i];
-    if (b <= 0x0F) {
-        if (b == 0x0A) {
+// Whether the line assembly changes or drops the byte at i of
+// data[0 .. end - 1] (or, for a blank, may do so).
+inline bool IsUnplainByte(const std::uint8_t* data, int i, int end, bool blankRunsMatter) {
+    switch (data[i]) {
+        case 0x07:
+        case 0x09:
+        case '#':
+            return true;
+        case 0x0D:
+            return !(i + 1 < end && data[i + 1] == 0x0A);
+        case ' ':
+            return blankRunsMatter && i + 1 < end && data[i + 1] == ' ';
+        default:
             return false;
-        }
-        return !(b == 0x0D && i + 1 < end && data[i + 1] == 0x0A);
     }
-    return b == '#' || (b == ' ' && i + 1 < end && data[i + 1] == ' ');
 }
 
 class CandidateSearch {
@@ -36,8 +43,13 @@ class CandidateSearch {
     explicit CandidateSearch(const ScanOptions& options);
 
     // First position in [from, end) that is unplain or starts an occurrence
-    // lying wholly before end; end when there is none.
-    int Find(const std::uint8_t* data, int from, int end) const;
+    // lying wholly before end; end when there is none. lineFeeds receives
+    // the number of LFs before that position.
+    int Find(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+
+    bool IsUnplain(const std::uint8_t* data, int i, int end) const {
+        return IsUnplainByte(data, i, end, blankRunsMatter_);
+    }
 
     bool OccursAt(const std::uint8_t* data, int i, int end) const {
         if (i + length_ > end) {
@@ -52,19 +64,28 @@ class CandidateSearch {
         return true;
     }
 
-    int FirstOffset() const { return offset1_; }
-    int SecondOffset() const { return offset2_; }
-
   private:
-    int FindScalar(const std::uint8_t* data, int from, int end) const;
-    int FindSse2(const std::uint8_t* data, int from, int end) const;
-    int FindAvx2(const std::uint8_t* data, int from, int end) const;
+    int FindScalar(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    template <bool kFolded, bool kBlankRuns>
+    int FindSse2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    template <bool kFolded, bool kBlankRuns>
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("avx2,popcnt")))
+#endif
+    int FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    // The position reported for a chunk's candidate bits, or -1 to go on.
+    int FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
+                       std::uint32_t maybeUnplain) const;
 
     const std::uint8_t* upper_;
     const std::uint8_t* lower_;
     int length_;
     int offset1_ = 0;  // the rarest pattern byte
     int offset2_ = 0;  // the next rarest one
+    // The two case forms of each chosen byte differ in at most one bit, so
+    // that "byte | fold == form | fold" tests both at once.
+    bool folded_ = false;
+    bool blankRunsMatter_ = false;
     bool useAvx2_ = false;
 };
 

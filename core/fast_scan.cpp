@@ -1,5 +1,8 @@
 #include "core/fast_scan.h"
 
+#include <array>
+#include <cstring>
+
 #include "core/candidate_search.h"
 #include "core/line_feed_count.h"
 #include "core/lingopad_framing.h"
@@ -19,6 +22,10 @@ constexpr int kMaxJudgedLineLength = kMaxStoredLineLength / 3;
 // over-long line.
 constexpr int kLongLineFeedThreshold = 4;
 
+// The start of a line that runs on into the next block, kept so that the
+// whole line can still be judged without assembly.
+std::array<std::uint8_t, kMaxJudgedLineLength + 1> CarriedLine{};
+
 class FastBlockScanner {
   public:
     FastBlockScanner(LineAssembler& assembler, const ScanOptions& options, bool wantsHitText)
@@ -27,21 +34,30 @@ class FastBlockScanner {
     // Scans BlockBuffer[pos .. end - 1]; returns where it stopped, which is
     // before end only when ScanState no longer says running.
     int ScanBlock(int pos, int end);
+    // Hands a carried line start to the line assembly (at the end of input).
+    void FeedCarriedLine();
 
   private:
-    int FeedBytes(int pos, int end);
-    int SkipPlainLines(int pos, int end);
+    int FeedBytes(const std::uint8_t* bytes, int pos, int end);
+    int SkipPlainLines(int pos, int end, int lineFeeds);
     int ScanCandidateLine(int lineStart, int candidate, int lineFeed);
-    bool IsPlainStretch(int from, int end, int lineFeed) const;
+    int FinishCarriedLine(int end);
+    // Judges the line bytes[0 .. lineFeed - 1] if it is plain; false when the
+    // line assembly must take it.
+    bool JudgeLine(const std::uint8_t* bytes, int lineFeed, int from);
 
     LineAssembler& assembler_;
     const ScanOptions& options_;
     CandidateSearch search_;
     bool wantsHitText_;
     const std::uint8_t* block_ = BlockBuffer.data();
+    int carriedLength_ = 0;
 };
 
 int FastBlockScanner::ScanBlock(int pos, int end) {
+    if (carriedLength_ > 0) {
+        pos = FinishCarriedLine(end);
+    }
     while (pos < end) {
         if (ScanState != kScanRunning) {
             return pos;
@@ -49,13 +65,14 @@ int FastBlockScanner::ScanBlock(int pos, int end) {
         if (!assembler_.AtLineStart()) {
             // The rest of a line begun in an earlier block or stretch.
             const int lineFeed = FindLineFeed(block_, pos, end);
-            pos = FeedBytes(pos, lineFeed < end ? lineFeed + 1 : end);
+            pos = FeedBytes(block_, pos, lineFeed < end ? lineFeed + 1 : end);
             continue;
         }
-        const int candidate = search_.Find(block_, pos, end);
-        const int lineStart = FindLastLineFeed(block_, pos, candidate) + 1;
-        if (lineStart > pos) {
-            pos = SkipPlainLines(pos, lineStart);
+        int lineFeeds = 0;
+        const int candidate = search_.Find(block_, pos, end, &lineFeeds);
+        if (lineFeeds > 0) {
+            const int lineStart = FindLastLineFeed(block_, pos, candidate) + 1;
+            pos = SkipPlainLines(pos, lineStart, lineFeeds);
             if (pos < lineStart) {
                 continue;  // stopped at a progress report
             }
@@ -63,7 +80,12 @@ int FastBlockScanner::ScanBlock(int pos, int end) {
         const int lineFeed = candidate < end ? FindLineFeed(block_, candidate, end) : end;
         if (lineFeed == end) {
             // The line goes on in the next block.
-            pos = FeedBytes(pos, end);
+            if (end - pos <= kMaxJudgedLineLength) {
+                carriedLength_ = end - pos;
+                std::memcpy(CarriedLine.data(), block_ + pos, static_cast<std::size_t>(end - pos));
+                return end;
+            }
+            pos = FeedBytes(block_, pos, end);
             continue;
         }
         pos = ScanCandidateLine(pos, candidate, lineFeed);
@@ -72,22 +94,46 @@ int FastBlockScanner::ScanBlock(int pos, int end) {
 }
 
 // Through the line assembly, byte by byte, reading ScanState before each.
-int FastBlockScanner::FeedBytes(int pos, int end) {
+int FastBlockScanner::FeedBytes(const std::uint8_t* bytes, int pos, int end) {
     for (; pos < end; ++pos) {
         if (ScanState != kScanRunning) {
             return pos;
         }
-        assembler_.TakeByte(block_[pos]);
+        assembler_.TakeByte(bytes[pos]);
     }
     return pos;
 }
 
-// Lines in [pos, end) hold no candidate; each ends with an LF before end.
-int FastBlockScanner::SkipPlainLines(int pos, int end) {
-    int count = CountLineFeeds(block_, pos, end);
-    if (end - pos > kMaxStoredLineLength && count < kLongLineFeedThreshold) {
-        return FeedBytes(pos, end);
+void FastBlockScanner::FeedCarriedLine() {
+    const int length = carriedLength_;
+    carriedLength_ = 0;
+    FeedBytes(CarriedLine.data(), 0, length);
+}
+
+// The carried line start and the new block's bytes up to its first LF make
+// one line; judged whole when it fits, else assembled.
+int FastBlockScanner::FinishCarriedLine(int end) {
+    const int lineFeed = FindLineFeed(block_, 0, end);
+    const int length = carriedLength_ + lineFeed;
+    if (lineFeed < end && length <= kMaxJudgedLineLength) {
+        std::memcpy(CarriedLine.data() + carriedLength_, block_,
+                    static_cast<std::size_t>(lineFeed));
+        CarriedLine[length] = kLineFeedByte;
+        if (JudgeLine(CarriedLine.data(), length, 0)) {
+            carriedLength_ = 0;
+            return lineFeed + 1;
+        }
     }
+    FeedCarriedLine();
+    return 0;
+}
+
+// Lines in [pos, end) hold no candidate; each of the lineFeeds LFs ends one.
+int FastBlockScanner::SkipPlainLines(int pos, int end, int lineFeeds) {
+    if (end - pos > kMaxStoredLineLength && lineFeeds < kLongLineFeedThreshold) {
+        return FeedBytes(block_, pos, end);
+    }
+    int count = lineFeeds;
     while (count > 0) {
         const int toReport = assembler_.LinesToNextReport();
         if (count < toReport) {
@@ -108,28 +154,28 @@ int FastBlockScanner::SkipPlainLines(int pos, int end) {
 
 // The line [lineStart, lineFeed) holds the candidate; the LF is at lineFeed.
 int FastBlockScanner::ScanCandidateLine(int lineStart, int candidate, int lineFeed) {
-    int contentEnd = lineFeed;
-    if (contentEnd > lineStart && block_[contentEnd - 1] == kCarriageReturnByte) {
-        --contentEnd;  // dropped by the assembly, and ends a word as the LF does
+    if (lineFeed - lineStart <= kMaxJudgedLineLength &&
+        JudgeLine(block_ + lineStart, lineFeed - lineStart, candidate - lineStart)) {
+        return lineFeed + 1;
     }
-    const int length = contentEnd - lineStart;
-    if (length > kMaxJudgedLineLength || !IsPlainStretch(candidate, contentEnd, lineFeed)) {
-        return FeedBytes(lineStart, lineFeed + 1);
-    }
-    const bool hit = JudgePlainLine(block_ + lineStart, length, candidate - lineStart, options_);
-    if (hit && wantsHitText_) {
-        return FeedBytes(lineStart, lineFeed + 1);
-    }
-    assembler_.FinishJudgedLine(hit);
-    return lineFeed + 1;
+    return FeedBytes(block_, lineStart, lineFeed + 1);
 }
 
-bool FastBlockScanner::IsPlainStretch(int from, int end, int lineFeed) const {
-    for (int i = from; i < end; ++i) {
-        if (IsUnplainByte(block_, i, lineFeed + 1)) {
+bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int from) {
+    int contentEnd = lineFeed;
+    if (contentEnd > 0 && bytes[contentEnd - 1] == kCarriageReturnByte) {
+        --contentEnd;  // dropped by the assembly, and ends a word as the LF does
+    }
+    for (int i = from; i < contentEnd; ++i) {
+        if (search_.IsUnplain(bytes, i, lineFeed + 1)) {
             return false;
         }
     }
+    const bool hit = JudgePlainLine(bytes, contentEnd, from, options_);
+    if (hit && wantsHitText_) {
+        return false;
+    }
+    assembler_.FinishJudgedLine(hit);
     return true;
 }
 
@@ -201,6 +247,10 @@ void RunFastByteLoop(DictionarySource& source, bool lingoPad, LineAssembler& ass
             ended = blockLength == 0;
         }
         if (ended) {
+            scanner.FeedCarriedLine();
+            if (ScanState != kScanRunning) {
+                break;
+            }
             if (assembler.LineLength() == 0) {
                 break;
             }
