@@ -53,6 +53,9 @@ void ListWindowTest::SetUp() {
 }
 
 void ListWindowTest::TearDown() {
+    if (IsWindow(window_)) {
+        DestroyWindow(window_);  // the scroll bar with it
+    }
     ResetViewStateForTests();
 }
 

@@ -53,6 +53,7 @@ TEST_F(PaintTest, RowBackgroundsFollowHitParity) {
         {0, {kWhite, kWhite, kWhite, kWhite, kWhite}},
     };
     for (const auto& c : cases) {
+        TearDown();
         SetUp();
         MakeWindow(100, 200);
         AppFlags = c.options;
