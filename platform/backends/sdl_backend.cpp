@@ -100,8 +100,7 @@ class SdlBackend final : public Backend {
         screen_ = settings.screen;
         zoom_ = settings.zoom > 0 ? settings.zoom : ChooseZoom(screen_);
         window_ = SDL_CreateWindow("Wordferret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   screen_.cx * zoom_, screen_.cy * zoom_,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   screen_.cx * zoom_, screen_.cy * zoom_, SDL_WINDOW_RESIZABLE);
         if (window_ == nullptr) {
             return false;
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/backends/screen.h"
 #include "platform/drawing/dc_table.h"
@@ -14,6 +15,7 @@ using detail::DrawTarget;
 namespace {
 
 constexpr Pixel kRgbMask = 0x00FFFFFFu;
+constexpr int kLineReach = 4096;
 
 // Calls fn(row pointer, x0, x1, y) for each clipped span of rect (context
 // coordinates).
@@ -203,6 +205,29 @@ bool LineTo(HDC hdc, int x, int y) {
     dc->position = {x, y};
     Pixel p = 0;
     if (!PenPixel(hdc, &p)) {
+        return true;
+    }
+    // Straight rows and columns, the common case, as clipped spans.
+    if (from.y == y || from.x == x) {
+        // The end point is left out, whichever way the line runs.
+        const auto run = [](int a, int b) {
+            return b >= a ? std::pair{a, b} : std::pair{b + 1, a + 1};
+        };
+        const auto [lo_x, hi_x] = run(from.x, x);
+        const auto [lo_y, hi_y] = run(from.y, y);
+        const Rect span = from.y == y ? Rect{lo_x, y, hi_x, y + 1} : Rect{x, lo_y, x + 1, hi_y};
+        ForEachSpan(t, span,
+                    [p](Pixel* row, int x0, int x1, int) { std::fill(row + x0, row + x1, p); });
+        Finish(t);
+        return true;
+    }
+    // Slanted lines far off the surface are not walked pixel by pixel.
+    const Rect reach = t.surface->Bounds().Offset(-t.origin.x, -t.origin.y);
+    const auto far = [&](int v, int lo, int hi) {
+        return v < lo - kLineReach || v > hi + kLineReach;
+    };
+    if (far(from.x, reach.left, reach.right) || far(x, reach.left, reach.right) ||
+        far(from.y, reach.top, reach.bottom) || far(y, reach.top, reach.bottom)) {
         return true;
     }
     // Bresenham, leaving out the end point.

@@ -186,7 +186,7 @@ HFONT CreateFontIndirect(const FontDescription& description) {
 }
 
 HBITMAP CreateBitmap(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) {
         return {};
     }
     GdiObject* o = nullptr;

@@ -34,7 +34,8 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 // Null when no face can be loaded for the description.
 HFONT CreateFontIndirect(const FontDescription& description);
-// A 32-bit bitmap, white at first.
+// A 32-bit bitmap, white at first; each side at most kMaxBitmapSide.
+inline constexpr int kMaxBitmapSide = 4096;
 HBITMAP CreateBitmap(int width, int height);
 bool DeleteObject(HGDIOBJ object);
 

@@ -5,8 +5,8 @@
 namespace wf {
 
 void Surface::Resize(int width, int height, Pixel fill) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    width = std::clamp(width, 0, kMaxSurfaceSide);
+    height = std::clamp(height, 0, kMaxSurfaceSide);
     if (width == width_ && height == height_) {
         return;
     }

@@ -10,6 +10,9 @@
 
 namespace wf {
 
+// A window larger than this keeps pixels for this much of it only.
+inline constexpr int kMaxSurfaceSide = 4096;
+
 class Surface {
   public:
     Surface() = default;

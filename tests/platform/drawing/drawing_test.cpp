@@ -192,6 +192,24 @@ TEST_F(DrawingTest, LineWithTheDefaultPenLeavesOutTheEndPoint) {
     EXPECT_EQ(ReadScreenPixel(15, 41), kWhite);
 }
 
+TEST_F(DrawingTest, LinesRunEitherWayAndHugeOnesStayCheap) {
+    MoveToEx(hdc_, 30, 60, nullptr);
+    LineTo(hdc_, 20, 60);  // leftwards: 30 down to 21
+    EXPECT_EQ(ReadScreenPixel(30, 60), kBlack);
+    EXPECT_EQ(ReadScreenPixel(21, 60), kBlack);
+    EXPECT_EQ(ReadScreenPixel(20, 60), kWhite);
+    MoveToEx(hdc_, 50, 80, nullptr);
+    LineTo(hdc_, 50, 70);  // upwards
+    EXPECT_EQ(ReadScreenPixel(50, 80), kBlack);
+    EXPECT_EQ(ReadScreenPixel(50, 71), kBlack);
+    EXPECT_EQ(ReadScreenPixel(50, 70), kWhite);
+    MoveToEx(hdc_, 0, 90, nullptr);
+    LineTo(hdc_, 2000000000, 90);  // clipped, not walked
+    EXPECT_EQ(ReadScreenPixel(199, 90), kBlack);
+    MoveToEx(hdc_, -2000000000, 0, nullptr);
+    EXPECT_TRUE(LineTo(hdc_, 2000000000, 99));
+}
+
 TEST_F(DrawingTest, StaleObjectsAndContextsAreRefused) {
     const HBRUSH brush = CreateSolidBrush(kBlack);
     ASSERT_TRUE(DeleteObject(brush));
