@@ -177,8 +177,9 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (msg == nullptr || !IsWindow(msg->hwnd)) {
         return 0;
     }
+    const std::uint64_t paints_before = detail::BeginPaintCount;
     const LRESULT result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    if (msg->message == WM_PAINT) {
+    if (msg->message == WM_PAINT && detail::BeginPaintCount == paints_before) {
         // A procedure that ignored WM_PAINT must not get it forever.
         ValidateRect(msg->hwnd, nullptr);
     }

@@ -86,6 +86,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     if (w == nullptr || paint == nullptr) {
         return {};
     }
+    ++detail::BeginPaintCount;
     const Rect damage = w->damage;
     const bool erase = w->erase_pending;
     w->erase_pending = false;

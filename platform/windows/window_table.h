@@ -86,6 +86,8 @@ bool AnyDamage();
 HWND FirstDamagedWindow(HWND filter);
 
 void ResetWindowTables();
+// Counts BeginPaint calls, so dispatch can tell a WM_PAINT that was ignored.
+inline std::uint64_t BeginPaintCount = 0;
 int FindClassIndex(const char16_t* name);      // -1 when not registered
 std::u16string* WindowTextStorage(HWND hwnd);  // for the default procedure
 

@@ -185,6 +185,43 @@ TEST_F(MessageQueueTest, TheClassBrushErasesTheDamageBeforePainting) {
     EXPECT_EQ(PaintSawWhite, 1);
 }
 
+int PaintsDone = 0;
+LRESULT ReinvalidatingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        if (++PaintsDone == 1) {
+            const Rect more{0, 0, 5, 5};
+            InvalidateRect(hwnd, &more, false);  // new damage while painting
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT IgnoringPaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        ++PaintsDone;
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MessageQueueTest, DamageMadeWhilePaintingIsPaintedNext) {
+    ASSERT_TRUE(RegisterClass({0, ReinvalidatingProc, {}, u"Again"}));
+    ASSERT_TRUE(RegisterClass({0, IgnoringPaintProc, {}, u"Ignoring"}));
+    PaintsDone = 0;
+    CreateWindow(u"Again", u"", WS_VISIBLE, 0, 0, 20, 20, {}, 0);
+    RunUntilIdle();
+    EXPECT_EQ(PaintsDone, 2);
+    // A procedure that never paints gets WM_PAINT once, not forever.
+    PaintsDone = 0;
+    CreateWindow(u"Ignoring", u"", WS_VISIBLE, 0, 0, 20, 20, {}, 0);
+    RunUntilIdle();
+    EXPECT_EQ(PaintsDone, 1);
+}
+
 WNDPROC PreviousProc = nullptr;
 std::vector<UINT> Replaced;
 LRESULT ReplacementProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
