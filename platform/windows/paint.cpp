@@ -75,8 +75,11 @@ bool UpdateWindow(HWND hwnd) {
         return false;
     }
     if (!w->damage.IsEmpty() && IsWindowVisible(hwnd)) {
+        const std::uint64_t paints_before = detail::BeginPaintCount;
         SendMessage(hwnd, WM_PAINT, 0, 0);
-        ValidateRect(hwnd, nullptr);
+        if (detail::BeginPaintCount == paints_before) {
+            ValidateRect(hwnd, nullptr);
+        }
     }
     return true;
 }
