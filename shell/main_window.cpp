@@ -1,0 +1,128 @@
+#include "shell/main_window.h"
+
+#include <array>
+
+#include "platform/controls/control_classes.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+#include "shell/interim_commands.h"
+#include "shell/menu_bar.h"
+#include "shell/task_bar_block.h"
+#include "view/paint_handler.h"
+#include "view/view_state.h"
+
+namespace wf {
+
+namespace {
+
+// The scroll bar sits on the right edge from the status line down; its
+// right column and bottom row fall just outside the client area.
+constexpr int kScrollBarLeftFromRight = 15;
+constexpr int kScrollBarWidth = 16;
+
+std::array<char16_t, kProgramNameLength + 1> ClassNameBuffer{};
+
+LRESULT OnCreate(HWND window) {
+    if (!CreateMainMenuBar(window)) {
+        return -1;
+    }
+    return CreateViewResources(window) == 0 ? -1 : 0;
+}
+
+void OnSize(WPARAM sizeType, int width, int height) {
+    if (sizeType == SIZE_MINIMIZED) {
+        return;
+    }
+    SetWindowPos(ScrollBarWindow, HWND{}, width - kScrollBarLeftFromRight, StatusLineHeight,
+                 kScrollBarWidth, height - StatusLineHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void OnSettingChange(HWND window, WPARAM wParam) {
+    if (wParam == SPI_SETSIPINFO) {
+        HandleShellSettingChange(window, static_cast<WPARAM>(-1), 0, &ShellActivateInfo);
+    }
+}
+
+void OnDestroy() {
+    DestroyViewResources();
+    DestroyWindow(MenuBarWindow);
+    MenuBarWindow = HWND{};
+    if (BackBuffer.bitmap) {
+        ReleaseBackBuffer();
+    }
+    PostQuitMessage(0);
+}
+
+}  // namespace
+
+const char16_t* MainWindowClassName() {
+    for (int i = 0; i <= kProgramNameLength; ++i) {
+        ClassNameBuffer[i] = static_cast<unsigned char>(kProgramName[i]);
+    }
+    return ClassNameBuffer.data();
+}
+
+bool RegisterMainWindowClass() {
+    RegisterControlClasses();
+    WindowClass windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.procedure = MainWindowProc;
+    windowClass.background = GetStockObject(WHITE_BRUSH);
+    windowClass.class_name = MainWindowClassName();
+    return RegisterClass(windowClass);
+}
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        case WM_SIZE:
+            OnSize(wParam, static_cast<std::int16_t>(LOWORD(lParam)),
+                   static_cast<std::int16_t>(HIWORD(lParam)));
+            return 0;
+        case WM_ACTIVATE:
+            HandleShellActivate(window, wParam, lParam, &ShellActivateInfo, 0);
+            return 0;
+        case WM_PAINT:
+            HandleResultListPaint(window);
+            return 0;
+        case WM_SETTINGCHANGE:
+            OnSettingChange(window, wParam);
+            return 0;
+        case WM_COMMAND:
+            return HandleMainWindowCommand(window, LOWORD(wParam), lParam, HIWORD(wParam));
+        case WM_INITMENUPOPUP:
+            HandleMenuPopup(window, wParam, lParam);
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+int SetInputPanelVisible(bool show) {
+    if (FindWindow(u"MS_SIPBUTTON", nullptr)) {
+        return 0;  // the user controls the panel through the shell's button
+    }
+    const HWND panel = FindWindow(u"SipWndClass", nullptr);
+    if (!panel || IsWindowVisible(panel) == show) {
+        return 0;
+    }
+    ShowWindow(panel, show ? SW_SHOWNA : SW_HIDE);
+    return 1;
+}
+
+void ResetShellStateForTests() {
+    ProgramInstance = 0;
+    MainWindow = HWND{};
+    ShellActivateInfo = SHACTIVATEINFO{};
+    MenuBarWindow = HWND{};
+    ResetTaskBarBlockForTests();
+}
+
+}  // namespace wf

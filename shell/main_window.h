@@ -1,0 +1,55 @@
+// The program's one window: status line on top, result list below, the
+// list's scroll bar on the right edge, the menu bar at the bottom of the
+// screen. The window procedure unpacks each message and hands it to its
+// handler; painting goes to the result view, commands to the command
+// handlers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/shell/handheld_shell.h"
+#include "platform/windows/handles.h"
+#include "view/view_resources.h"
+
+namespace wf {
+
+// The program name: the window class, the window title and the key by which
+// a second start finds the first.
+inline constexpr char kProgramName[] = "Wordferret";
+inline constexpr int kProgramNameLength = 10;
+
+// The instance handle given to the entry point; stored before the settings
+// are read.
+inline std::uintptr_t ProgramInstance = 0;
+
+// The main window, once created.
+inline HWND MainWindow{};
+
+// Passed to every call of the shell's activation and setting-change handlers
+// so that the shell can keep the input panel's state across activations.
+inline SHACTIVATEINFO ShellActivateInfo{};
+
+// The window class name, built from kProgramName one unit per byte.
+const char16_t* MainWindowClassName();
+
+// Registers the main window's class (and the standard control classes it
+// uses). False when registration fails.
+bool RegisterMainWindowClass();
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Fonts, status-line height and scroll bar; then the menu texts and the idle
+// menu-bar state. 1 on success, 0 when the scroll bar could not be created
+// (the fonts stay created).
+int CreateViewResources(HWND window);
+// Deletes the four fonts and destroys the scroll bar.
+void DestroyViewResources();
+
+// Shows or hides the soft input panel; 1 when it changed the panel. Leaves
+// the panel alone where the shell's own panel button is present.
+int SetInputPanelVisible(bool show);
+
+// Puts the shell's globals back to their program-start values (tests only).
+void ResetShellStateForTests();
+
+}  // namespace wf

@@ -1,0 +1,92 @@
+#include "shell/scan_dictionary.h"
+
+#include <algorithm>
+
+#include "core/result_buffer.h"
+#include "core/scan_engine.h"
+#include "core/scan_sink.h"
+#include "core/shared_buffers.h"
+#include "platform/text/formatting.h"
+#include "settings/program_paths.h"
+#include "shell/menu_bar.h"
+#include "shell/message_pump.h"
+#include "shell/task_bar_block.h"
+#include "shell/texts/interface_texts.h"
+#include "view/list_scroll_bar.h"
+#include "view/result_layout.h"
+#include "view/result_painting.h"
+#include "view/status_line.h"
+#include "view/view_state.h"
+
+namespace wf {
+
+namespace {
+
+void FormatStatus(TextId format, int hits, int lines) {
+    FormatWide(StatusText.data(), StatusText.size(), SelectText(format), hits, lines);
+}
+
+class MainWindowScanSink final : public ScanSink {
+  public:
+    explicit MainWindowScanSink(HWND window) : window_(window) {}
+
+    void ScanStarted() override {
+        SetMenuBarState(kMenuBarSearchCancels);
+        SetMenuBarState(kMenuBarFileDisabled);
+        BlockTaskBar();
+    }
+
+    int StoreHit(int parity) override {
+        entryStart_ = ResultFillPos;
+        return AppendResultEntry(parity, false);
+    }
+
+    void ShowHit() override {
+        RowCount = std::max(RowCount, 0) + LayOutResultText(window_, entryStart_);
+        SetListScrollRange(PaintResultList(window_, entryStart_), true);
+    }
+
+    void ShowProgress(int hits, int lines) override {
+        FormatStatus(TextId::SearchingStatus, hits, lines);
+        ShowStatusText(window_, nullptr);
+    }
+
+    void PumpMessages() override { wf::PumpMessages(); }
+
+    void ShowOutcome(ScanOutcome outcome, int hits, int lines) override {
+        switch (outcome) {
+            case ScanOutcome::DictionaryMissing:
+                ShowStatusText(window_, SelectText(TextId::DictionaryNotFound));
+                return;
+            case ScanOutcome::InvalidExpression:
+                ShowStatusText(window_, SelectText(TextId::InvalidSearchExpression));
+                return;
+            case ScanOutcome::Ended:
+                FormatStatus(TextId::SearchEndedStatus, hits, lines);
+                break;
+            case ScanOutcome::Cancelled:
+                FormatStatus(TextId::SearchCancelledStatus, hits, lines);
+                break;
+        }
+        ShowStatusText(window_, nullptr);
+    }
+
+    void ScanStopped() override {
+        UnblockTaskBar();
+        SetMenuBarState(kMenuBarFileEnabled);
+        SetMenuBarState(kMenuBarSearchIdle);
+    }
+
+  private:
+    HWND window_;
+    std::int32_t entryStart_ = 0;
+};
+
+}  // namespace
+
+void ScanDictionary(HWND window) {
+    MainWindowScanSink sink(window);
+    RunDictionaryScan(DictionaryPath.data(), sink);
+}
+
+}  // namespace wf

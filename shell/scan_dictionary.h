@@ -1,0 +1,16 @@
+// A dictionary scan shown in the main window: the scan engine with a sink
+// that stores each hit, lays it out and draws it at once, keeps the scroll
+// range and the status line up to date, lets messages through between lines
+// and puts the menu bar and the task bar into their scan state and back.
+#pragma once
+
+#include "platform/windows/handles.h"
+
+namespace wf {
+
+// One complete scan of the active dictionary for the prepared pattern.
+// Preconditions: PreparePattern has run, the list was cleared with
+// ClearResultList(window, 0), ScanState is 0.
+void ScanDictionary(HWND window);
+
+}  // namespace wf

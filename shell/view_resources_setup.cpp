@@ -1,0 +1,81 @@
+// Building and releasing what the result list draws with.
+#include <cstdlib>
+
+#include "platform/controls/scroll_bar.h"
+#include "platform/drawing/device_context.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/windows/window.h"
+#include "settings/active_profile.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "view/list_scroll_bar.h"
+#include "view/view_resources.h"
+
+namespace wf {
+
+namespace {
+
+constexpr char16_t kFallbackFace[] = u"MS Sans Serif";
+constexpr char16_t kScrollBarClass[] = u"SCROLLBAR";
+
+FontDescription BaseFontDescription() {
+    FontDescription description;
+    const HGDIOBJ systemFont = GetStockObject(SYSTEM_FONT);
+    if (systemFont && GetFontDescription(systemFont, &description)) {
+        if (FontSize > 0) {
+            description.height = -FontSize;
+        }
+        return description;
+    }
+    description = FontDescription{};
+    std::copy(std::begin(kFallbackFace), std::end(kFallbackFace), description.face.begin());
+    description.quality = PROOF_QUALITY;
+    description.height = -std::abs(FontSize);
+    return description;
+}
+
+void CreateViewFonts() {
+    const FontDescription base = BaseFontDescription();
+    for (int index = kViewFontCount - 1; index >= 0; --index) {
+        FontDescription description = base;
+        description.weight = (index & kFontSemiBold) != 0 ? FW_SEMIBOLD : FW_NORMAL;
+        description.italic = (index & kFontItalic) != 0;
+        ViewFonts[index] = CreateFontIndirect(description);
+    }
+}
+
+void MeasureStatusLine(HWND window) {
+    HDC dc = GetDC(window);
+    SelectObject(dc, ViewFonts[0]);
+    Size blank;
+    GetTextExtentPoint32(dc, u" ", 1, &blank);
+    ReleaseDC(window, dc);
+    StatusLineHeight = blank.cy + 3;
+}
+
+}  // namespace
+
+int CreateViewResources(HWND window) {
+    CreateViewFonts();
+    MeasureStatusLine(window);
+    ScrollBarWindow =
+        CreateWindow(kScrollBarClass, u"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, window, 0);
+    if (!ScrollBarWindow) {
+        return 0;
+    }
+    SetListScrollRange(0, true);
+    SetMenuTexts();
+    SetMenuBarState(kMenuBarSearchIdle);
+    return 1;
+}
+
+void DestroyViewResources() {
+    for (HFONT& font : ViewFonts) {
+        DeleteObject(font);
+        font = HFONT{};
+    }
+    DestroyWindow(ScrollBarWindow);
+    ScrollBarWindow = HWND{};
+}
+
+}  // namespace wf
