@@ -4,6 +4,7 @@
 #include "platform/backends/headless.h"
 #include "platform/drawing/dc_table.h"
 #include "platform/shell/clipboard.h"
+#include "platform/shell/single_instance.h"
 #include "platform/windows/input.h"
 #include "platform/windows/queue_state.h"
 #include "platform/windows/window_table.h"
@@ -17,6 +18,7 @@ void ResetGuiStateForTests(Size screen) {
     detail::ResetScreenState();
     ResetInputState();
     ResetClipboardForTests();
+    SetInstanceSharingForTests(false);
     StartHeadless(screen);
 }
 

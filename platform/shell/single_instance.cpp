@@ -62,6 +62,7 @@ ListenerState& Listener() {
 }
 
 inline std::string RemoteClassPath;
+inline bool SharingOn = true;
 
 std::string SafeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -192,7 +193,7 @@ std::string InstanceSocketPath(const char16_t* class_name) {
 
 bool ListenForSecondStart(HWND window) {
     ListenerState& state = Listener();
-    if (!IsWindow(window) || state.fd >= 0) {
+    if (!SharingOn || !IsWindow(window) || state.fd >= 0) {
         return false;
     }
     const std::string path = InstanceSocketPath(GetClassName(window));
@@ -229,6 +230,9 @@ void StopListeningForSecondStart() {
 }
 
 HWND FindRunningInstance(const char16_t* class_name) {
+    if (!SharingOn) {
+        return {};
+    }
     const std::string path = InstanceSocketPath(class_name);
     if (path.empty()) {
         return {};
@@ -272,6 +276,14 @@ void DeliverPendingActivation() {
 
 void SetExpectedPeerUidForTests(uid_t uid) {
     Listener().expected_uid = uid;
+}
+
+void SetInstanceSharingForTests(bool on) {
+    SharingOn = on;
+    if (!on) {
+        Listener().Stop();
+        RemoteClassPath.clear();
+    }
 }
 
 }  // namespace wf

@@ -42,5 +42,9 @@ std::string InstanceSocketPath(const char16_t* class_name);
 
 // Tests: the uid a peer must have (default: our own).
 void SetExpectedPeerUidForTests(uid_t uid);
+// Tests: whether this process talks to other processes at all. On at start;
+// ResetGuiStateForTests turns it off (and stops listening), so that test
+// processes running side by side never find one another.
+void SetInstanceSharingForTests(bool on);
 
 }  // namespace wf

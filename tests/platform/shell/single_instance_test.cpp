@@ -70,6 +70,7 @@ class SingleInstanceTest : public ::testing::Test {
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         setenv("WF_BACKEND", "headless", 1);
         ResetGuiStateForTests();
+        SetInstanceSharingForTests(true);
         CommandsSeen = 0;
         ASSERT_TRUE(
             RegisterClass({0, InstanceProc, GetStockObject(WHITE_BRUSH), u"WfInstanceTest"}));
@@ -144,6 +145,13 @@ TEST_F(SingleInstanceTest, ALiveListenerIsKeptAndAStaleSocketReplaced) {
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(InHelper({"handover"}), 2);  // nobody runs
     EXPECT_EQ(InHelper({"listen"}), 1);    // and the stale file is taken over
+}
+
+TEST_F(SingleInstanceTest, TestProcessesDoNotFindEachOther) {
+    ResetGuiStateForTests();               // as every other GUI test does
+    EXPECT_EQ(InHelper({"handover"}), 2);  // our listener is gone
+    EXPECT_FALSE(FindRunningInstance(u"WfInstanceTest"));
+    EXPECT_FALSE(ListenForSecondStart(CreateWindow(u"WfInstanceTest", u"", 0, 0, 0, 1, 1, {}, 0)));
 }
 
 }  // namespace
