@@ -6,6 +6,7 @@
 #include "platform/controls/tab_control.h"
 #include "platform/dialogs/dialog_template.h"
 #include "platform/drawing/gdi_objects.h"
+#include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu.h"
 #include "platform/shell/clipboard.h"
 #include "platform/shell/gui_reset.h"
@@ -35,6 +36,7 @@ void ControlsTest::SetUp() {
     ResetGuiStateForTests();
     ResetMenusForTests();
     ResetDialogResourcesForTests();
+    ResetMenuBarResourcesForTests();
     RegisterControlClasses();
     Notices.clear();
     ASSERT_TRUE(RegisterClass({0, ParentProc, GetStockObject(WHITE_BRUSH), u"TestParent"}));
@@ -43,7 +45,24 @@ void ControlsTest::SetUp() {
     RunUntilIdle();
 }
 
+void ControlsTest::Script(std::vector<std::function<void()>> steps) {
+    steps_ = std::move(steps);
+    next_step_ = 0;
+    SetHeadlessIdleHook([this] {
+        if (next_step_ >= steps_.size()) {
+            return false;
+        }
+        steps_[next_step_++]();
+        return true;
+    });
+}
+
+HWND ControlsTest::Item(int id) {
+    return GetDlgItem(GetActiveWindow(), id);
+}
+
 void ControlsTest::TearDown() {
+    SetHeadlessIdleHook(nullptr);
     DestroyWindow(parent_);
     RunUntilIdle();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,18 @@ class ControlsTest : public ::testing::Test {
     // Screen point inside a window, at a fraction of its width and height.
     static Point At(HWND hwnd, double fx = 0.5, double fy = 0.5);
     static std::u16string TextOf(HWND hwnd);
+    // Steps a person takes in a nested loop (dialog, menu, drop-down): each
+    // runs when the screen has settled and may inject input. A loop still
+    // waiting after the last step is a test error (the back end aborts).
+    void Script(std::vector<std::function<void()>> steps);
+    // The child of the active (top-level) window with that id.
+    static HWND Item(int id);
 
     HWND parent_;
+
+  private:
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_step_ = 0;
 };
 
 // What every test parent saw, in order.
