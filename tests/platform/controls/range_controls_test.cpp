@@ -1,0 +1,221 @@
+// Tab control, up-down control and scroll bar: each part a person taps
+// sends what the program listens for.
+#include <gtest/gtest.h>
+
+#include "controls_fixture.h"
+#include "platform/backends/headless.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/tab_control.h"
+#include "platform/controls/up_down.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+
+namespace wf::test {
+namespace {
+
+class TabTest : public ControlsTest {
+  protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        tabs_ = Make(kTabControlClass, u"", TCS_BOTTOM | WS_TABSTOP, {0, 0, 400, 300}, 4012);
+        for (const char16_t* text : {u"One", u"Two", u"Three"}) {
+            TCITEM item;
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char16_t*>(text);
+            SendMessage(tabs_, TCM_INSERTITEM, SendMessage(tabs_, TCM_GETITEMCOUNT, 0, 0),
+                        reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    // Tabs sit along the bottom, each its text (6 pixels a unit) plus 10.
+    Point Tab(int index) {
+        const int widths[] = {28, 28, 40};
+        int x = 0;
+        for (int i = 0; i < index; ++i) {
+            x += widths[i];
+        }
+        return {x + widths[index] / 2, 300 - 9};
+    }
+    std::vector<int> Codes() {
+        std::vector<int> codes;
+        for (const Notice& n : Of(WM_NOTIFY)) {
+            EXPECT_EQ(n.wParam, 4012u);
+            codes.push_back(n.notify_code);
+        }
+        return codes;
+    }
+    HWND tabs_;
+};
+
+TEST_F(TabTest, TappingATabAtTheBottomSelectsItAndNotifies) {
+    EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 0);
+    InjectTap(Tab(2));
+    RunUntilIdle();
+    EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(Codes(), (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    InjectTap({200, 100});  // the page area is no tab
+    RunUntilIdle();
+    EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 2);
+}
+
+TEST_F(TabTest, KeysAreReportedFirstAndLeftRightSwitchTabs) {
+    InjectTap(Tab(1));
+    RunUntilIdle();
+    Notices.clear();
+    InjectKeyPress(VK_UP);
+    InjectKeyPress(VK_RIGHT);
+    RunUntilIdle();
+    std::vector<int> keys;
+    for (const Notice& n : Of(WM_NOTIFY)) {
+        if (n.notify_code == TCN_KEYDOWN) {
+            keys.push_back(n.key);
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<int>{VK_UP, VK_RIGHT}));
+    EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 2);
+}
+
+TEST_F(TabTest, SetCurSelIsQuietAndSetCurFocusNotifiesLikeATap) {
+    EXPECT_EQ(SendMessage(tabs_, TCM_SETCURSEL, 2, 0), 0);
+    EXPECT_TRUE(Codes().empty());
+    SendMessage(tabs_, TCM_SETCURFOCUS, 0, 0);
+    EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Codes(), (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(SendMessage(tabs_, TCM_SETCURSEL, 7, 0), -1);
+}
+
+class UpDownTest : public ControlsTest {
+  protected:
+    HWND MakeSpin(std::uint32_t style, int lower, int upper, int pos) {
+        const HWND spin = Make(kUpDownClass, u"", style, {110, 10, 130, 38}, 4033);
+        SendMessage(spin, UDM_SETRANGE, 0,
+                    MAKELPARAM(static_cast<unsigned>(upper), static_cast<unsigned>(lower)));
+        SendMessage(spin, UDM_SETPOS, 0, MAKELPARAM(static_cast<unsigned>(pos), 0));
+        Notices.clear();
+        return spin;
+    }
+    std::vector<std::pair<int, int>> Scrolls() {
+        std::vector<std::pair<int, int>> out;
+        for (const Notice& n : Of(WM_VSCROLL)) {
+            out.emplace_back(LOWORD(n.wParam), HIWORD(n.wParam));
+        }
+        return out;
+    }
+};
+
+TEST_F(UpDownTest, ArrowsStepWithinTheRangeAndWriteTheBuddy) {
+    const HWND field = Make(kEditClass, u"", ES_NUMBER | WS_BORDER, {10, 10, 108, 38}, 4032);
+    const HWND spin = MakeSpin(UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS, 1, 9999, 9998);
+    EXPECT_EQ(TextOf(field), u"9998");  // setting the position writes the buddy
+    InjectTap(At(spin, 0.5, 0.25));
+    InjectTap(At(spin, 0.5, 0.25));  // at the top of the range: no step
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(field), u"9999");
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 9999);
+    const std::vector<std::pair<int, int>> expected{
+        {SB_THUMBPOSITION, 9999}, {SB_ENDSCROLL, 9999}, {SB_ENDSCROLL, 9999}};
+    EXPECT_EQ(Scrolls(), expected);
+    EXPECT_EQ(HWND::FromParam(Of(WM_VSCROLL)[0].lParam), spin);
+
+    SetWindowText(field, u"42");  // a typed number is where the next step starts
+    InjectTap(At(spin, 0.5, 0.75));
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(field), u"41");
+}
+
+TEST_F(UpDownTest, WithoutABuddyOnlyTheParentHearsOfIt) {
+    const HWND field = Make(kEditClass, u"7", ES_NUMBER | WS_BORDER, {10, 10, 108, 38}, 4006);
+    const HWND spin = MakeSpin(UDS_SETBUDDYINT | UDS_ARROWKEYS, 1, 9999, 99);
+    InjectTap(At(spin, 0.5, 0.75));
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(field), u"7");
+    ASSERT_FALSE(Scrolls().empty());
+    EXPECT_EQ(Scrolls()[0], std::make_pair(int{SB_THUMBPOSITION}, 98));
+}
+
+class ScrollBarTest : public ControlsTest {
+  protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        // 20 wide, 200 high: arrows of 20 pixels, a thumb of 20.
+        bar_ = Make(kScrollBarClass, u"", SBS_VERT, {300, 100, 320, 300}, 0);
+        SetScrollRange(bar_, SB_CTL, 0, 100, false);
+        SetScrollPos(bar_, SB_CTL, 50, true);
+        Notices.clear();
+    }
+    std::vector<std::pair<int, int>> Scrolls() {
+        std::vector<std::pair<int, int>> out;
+        for (const Notice& n : Of(WM_VSCROLL)) {
+            EXPECT_EQ(HWND::FromParam(n.lParam), bar_);
+            out.emplace_back(LOWORD(n.wParam), HIWORD(n.wParam));
+        }
+        return out;
+    }
+    HWND bar_;
+};
+
+TEST_F(ScrollBarTest, EachPartSendsItsCodeThenEndScroll) {
+    struct Case {
+        int y;
+        int code;
+    };
+    // The thumb at 50 of 0..100 spans 90..110 of the bar: 20 + 140 * 50 / 100.
+    const Case cases[] = {
+        {110, SB_LINEUP}, {150, SB_PAGEUP}, {260, SB_PAGEDOWN}, {290, SB_LINEDOWN}};
+    for (const Case& c : cases) {
+        Notices.clear();
+        InjectTap({310, c.y});
+        RunUntilIdle();
+        const std::vector<std::pair<int, int>> expected{{c.code, 50}, {SB_ENDSCROLL, 50}};
+        EXPECT_EQ(Scrolls(), expected) << "at y " << c.y;
+    }
+}
+
+TEST_F(ScrollBarTest, DraggingTheThumbTracksAndReportsTheFinalPosition) {
+    InjectPenDown({310, 200});  // inside the thumb, 10 below its top
+    InjectPenMove({310, 235});  // thumb top at 125 of the bar: (125 - 20) / 140 * 100 = 75
+    InjectPenMove({310, 290});  // held at the bottom of the track
+    InjectPenUp({310, 290});
+    RunUntilIdle();
+    const std::vector<std::pair<int, int>> expected{
+        {SB_THUMBTRACK, 75}, {SB_THUMBTRACK, 100}, {SB_THUMBPOSITION, 100}, {SB_ENDSCROLL, 50}};
+    EXPECT_EQ(Scrolls(), expected);
+    EXPECT_EQ(GetScrollPos(bar_, SB_CTL), 50);  // the parent moves the thumb, not the bar
+}
+
+TEST_F(ScrollBarTest, KeysSendTopAndBottomAndThePositionTravelsUnsigned) {
+    SetScrollRange(bar_, SB_CTL, 0, 50000, false);
+    SetScrollPos(bar_, SB_CTL, 40000, false);
+    Notices.clear();
+    SetFocus(bar_);
+    InjectKeyPress(VK_HOME);
+    InjectKeyPress(VK_END);
+    RunUntilIdle();
+    const std::vector<std::pair<int, int>> expected{{SB_TOP, 40000}, {SB_BOTTOM, 40000}};
+    EXPECT_EQ(Scrolls(), expected);
+    int min = -1;
+    int max = -1;
+    EXPECT_TRUE(GetScrollRange(bar_, SB_CTL, &min, &max));
+    EXPECT_EQ(max, 50000);
+}
+
+TEST_F(ScrollBarTest, HoldingAnArrowRepeatsItsCode) {
+    InjectPenDown({310, 290});
+    InjectPause(1000);
+    RunUntilIdle();
+    AdvanceHeadlessClock(400 + 80 * 3);
+    RunUntilIdle();
+    InjectPenUp({310, 290});
+    RunUntilIdle();
+    const auto scrolls = Scrolls();
+    ASSERT_GE(scrolls.size(), 3u);
+    EXPECT_EQ(scrolls.front().first, SB_LINEDOWN);
+    EXPECT_EQ(scrolls[1].first, SB_LINEDOWN);
+    EXPECT_EQ(scrolls.back().first, SB_ENDSCROLL);
+}
+
+}  // namespace
+}  // namespace wf::test
