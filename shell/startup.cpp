@@ -1,11 +1,13 @@
 #include "shell/startup.h"
 
 #include "core/search_options.h"
+#include "platform/backends/backend.h"
 #include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/window.h"
+#include "resources/application_icon.h"
 #include "settings/active_profile.h"
 #include "shell/interim_commands.h"
 #include "shell/main_window.h"
@@ -42,6 +44,7 @@ int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int sh
         return kExitStartFailed;
     }
     ListenForSecondStart(MainWindow);
+    ActiveBackend().SetDesktopIcon(DrawApplicationIcon());
     FitAboveMenuBar(MainWindow);
     ShowWindow(MainWindow, showCommand);
     UpdateWindow(MainWindow);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/drawing/geometry.h"
+#include "platform/drawing/surface.h"
 
 namespace wf {
 
@@ -36,6 +37,8 @@ class Backend {
     virtual bool GetClipboardText(std::u16string* /*text*/) { return false; }
     virtual void SetWaitCursor(bool /*on*/) {}
     virtual void RaiseDesktopWindow() {}
+    // The desktop window's icon, where there is a desktop window.
+    virtual void SetDesktopIcon(const Surface& /*icon*/) {}
 };
 
 Backend& ActiveBackend();

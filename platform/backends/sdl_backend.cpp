@@ -181,6 +181,16 @@ class SdlBackend final : public Backend {
 
     void RaiseDesktopWindow() override { SDL_RaiseWindow(window_); }
 
+    void SetDesktopIcon(const Surface& icon) override {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+            icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(window_, surface);  // copies the pixels
+            SDL_FreeSurface(surface);
+        }
+    }
+
   private:
     static int ChooseZoom(Size screen) {
         SDL_Rect usable;

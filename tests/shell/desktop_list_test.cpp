@@ -70,8 +70,10 @@ struct Image {
 };
 
 TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
-    if (!OnPath("xvfb-run") || !OnPath("import")) {
-        GTEST_SKIP() << "xvfb-run or import is not installed";
+    for (const char* tool : {"xvfb-run", "import", "xdotool", "xprop"}) {
+        if (!OnPath(tool)) {
+            GTEST_SKIP() << tool << " is not installed";
+        }
     }
     TempDir folder;
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
@@ -112,6 +114,9 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
     EXPECT_GT(greyRows, 60) << "no alternating background";
     EXPECT_GT(grey, 20000);
     EXPECT_GT(dark, 3000) << "no text";
+    // The desktop window carries the application icon.
+    const std::string icon = ReadFileBytes(shot.string() + ".icon");
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);
     std::printf("screenshot: %s\n", shot.c_str());
 }
 
