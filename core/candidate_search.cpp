@@ -124,6 +124,20 @@ int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end, int
     return end;
 }
 
+int CandidateSearch::FindUnplain(const std::uint8_t* data, int from, int to, int end) const {
+#if WF_HAVE_X86_SIMD
+    if (useAvx2_) {
+        return FindUnplainAvx2(data, from, to, end);
+    }
+#endif
+    for (int i = from; i < to; ++i) {
+        if (IsUnplain(data, i, end)) {
+            return i;
+        }
+    }
+    return to;
+}
+
 int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
                                     std::uint32_t maybeUnplain) const {
     while (bits != 0) {
@@ -259,6 +273,40 @@ __attribute__((target("avx2,popcnt"))) int CandidateSearch::FindAvx2(const std::
     }
     *lineFeeds += count;
     return FindScalar(data, i, end, lineFeeds);
+}
+
+__attribute__((target("avx2"))) int CandidateSearch::FindUnplainAvx2(const std::uint8_t* data,
+                                                                     int from, int to,
+                                                                     int end) const {
+    const __m256i lf = _mm256_set1_epi8(0x0A);
+    const __m256i cr = _mm256_set1_epi8(0x0D);
+    const __m256i hash = _mm256_set1_epi8('#');
+    const __m256i blank = _mm256_set1_epi8(blankRunsMatter_ ? ' ' : '#');
+    int i = from;
+    for (; i + 32 <= to && i + 33 <= end; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+        const __m256i unplain = _mm256_or_si256(
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(x, lf),
+                                _mm256_cmpeq_epi8(_mm256_min_epu8(x, cr), x)),
+            _mm256_or_si256(
+                _mm256_cmpeq_epi8(x, hash),
+                _mm256_and_si256(_mm256_cmpeq_epi8(x, blank), _mm256_cmpeq_epi8(next, blank))));
+        auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
+        while (bits != 0) {
+            const int j = __builtin_ctz(bits);
+            if (IsUnplain(data, i + j, end)) {
+                return i + j;
+            }
+            bits &= bits - 1;
+        }
+    }
+    for (; i < to; ++i) {
+        if (IsUnplain(data, i, end)) {
+            return i;
+        }
+    }
+    return to;
 }
 
 #endif

@@ -51,6 +51,10 @@ class CandidateSearch {
         return IsUnplainByte(data, i, end, blankRunsMatter_);
     }
 
+    // First unplain position in [from, to), judged with the bytes before
+    // end (end >= to); to when there is none.
+    int FindUnplain(const std::uint8_t* data, int from, int to, int end) const;
+
     bool OccursAt(const std::uint8_t* data, int i, int end) const {
         if (i + length_ > end) {
             return false;
@@ -72,7 +76,13 @@ class CandidateSearch {
 #if defined(__x86_64__) || defined(__i386__)
     __attribute__((target("avx2,popcnt")))
 #endif
-    int FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    int
+    FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("avx2")))
+#endif
+    int
+    FindUnplainAvx2(const std::uint8_t* data, int from, int to, int end) const;
     // The position reported for a chunk's candidate bits, or -1 to go on.
     int FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
                        std::uint32_t maybeUnplain) const;

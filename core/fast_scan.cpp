@@ -25,6 +25,9 @@ constexpr int kLongLineFeedThreshold = 4;
 // The start of a line that runs on into the next block, kept so that the
 // whole line can still be judged without assembly.
 std::array<std::uint8_t, kMaxJudgedLineLength + 1> CarriedLine{};
+// A judged line with its blank runs shortened.
+std::array<std::uint8_t, kMaxJudgedLineLength> StoredLine{};
+constexpr int kNeedsAssembly = -1;
 
 class FastBlockScanner {
   public:
@@ -45,6 +48,8 @@ class FastBlockScanner {
     // Judges the line bytes[0 .. lineFeed - 1] if it is plain; false when the
     // line assembly must take it.
     bool JudgeLine(const std::uint8_t* bytes, int lineFeed, int from);
+    // 1 hit, 0 no hit, kNeedsAssembly.
+    int JudgeLineWithBlankRuns(const std::uint8_t* bytes, int contentEnd);
 
     LineAssembler& assembler_;
     const ScanOptions& options_;
@@ -166,17 +171,36 @@ bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int fr
     if (contentEnd > 0 && bytes[contentEnd - 1] == kCarriageReturnByte) {
         --contentEnd;  // dropped by the assembly, and ends a word as the LF does
     }
-    for (int i = from; i < contentEnd; ++i) {
-        if (search_.IsUnplain(bytes, i, lineFeed + 1)) {
-            return false;
-        }
-    }
-    const bool hit = JudgePlainLine(bytes, contentEnd, from, options_);
-    if (hit && wantsHitText_) {
+    const int hit = search_.FindUnplain(bytes, from, contentEnd, lineFeed + 1) < contentEnd
+                        ? JudgeLineWithBlankRuns(bytes, contentEnd)
+                        : JudgePlainLine(bytes, contentEnd, from, options_);
+    if (hit == kNeedsAssembly) {
         return false;
     }
-    assembler_.FinishJudgedLine(hit);
+    if (hit == 1 && wantsHitText_) {
+        return false;
+    }
+    assembler_.FinishJudgedLine(hit == 1);
     return true;
+}
+
+// A line whose only unplain bytes are runs of blanks is judged on its stored
+// form, the runs shortened to one blank. The byte after a match is the same
+// in both forms, because a pattern never ends with a blank.
+int FastBlockScanner::JudgeLineWithBlankRuns(const std::uint8_t* bytes, int contentEnd) {
+    int length = 0;
+    for (int i = 0; i < contentEnd; ++i) {
+        const std::uint8_t b = bytes[i];
+        if (b == kBlankByte) {
+            if (length > 0 && StoredLine[length - 1] == kBlankByte) {
+                continue;
+            }
+        } else if (IsUnplainByte(bytes, i, contentEnd + 1, false)) {
+            return kNeedsAssembly;
+        }
+        StoredLine[length++] = b;
+    }
+    return JudgePlainLine(StoredLine.data(), length, 0, options_) ? 1 : 0;
 }
 
 }  // namespace

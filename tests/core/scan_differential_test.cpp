@@ -25,14 +25,38 @@ const char* const kPieces[] = {
     ",",    ".",    "!",          "{",          "}",      "\"",       "/", "<",   ">",
     "\xA1", "\xBF", "\xC3",       "\xFF",       "x",      "zz",       "C#"};
 
+// Pieces the line assembly stores as they stand (blank runs aside).
+const char* const kPlainPieces[] = {"Haus", "haus", "boot",     "ab",  "a",   "to", "be",
+                                    " ",    " ",    "  ",       ":: ", "|",   "; ", "(",
+                                    "-",    ",",    "\xC3\xA4", "x",   "\xA1"};
+
 const char* const kPatterns[] = {"haus",       "ab",        "a",     "aa", "boot",
                                  "b\xC3\xA4r", "\xC3\xA4",  "to be", "C#", "x",
                                  "zz",         "HAUS boot", "a-",    "bo", "s"};
 
-std::string GenerateDictionary(std::mt19937& random) {
+// The pattern as it may stand in a line: case changed, and bytes the line
+// assembly drops or changes put between its bytes.
+std::string Disguise(const std::string& pattern, std::mt19937& random) {
+    const char* const between[] = {"", "", "", "", " ", "  ", "\t", "#", "\r", "\x07", "\x08"};
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c >= 'a' && c <= 'z' && random() % 2 == 0) {
+            c = static_cast<char>(c - 32);
+        }
+        if (i > 0) {
+            text += between[random() % std::size(between)];
+        }
+        text += c;
+    }
+    return text;
+}
+
+std::string GenerateDictionary(const std::string& pattern, std::mt19937& random) {
     std::string text;
     const int lines = std::uniform_int_distribution<int>(0, 60)(random);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<std::size_t> plainPiece(0, std::size(kPlainPieces) - 1);
     for (int l = 0; l < lines; ++l) {
         const int kind = std::uniform_int_distribution<int>(0, 19)(random);
         if (kind == 0) {
@@ -41,8 +65,13 @@ std::string GenerateDictionary(std::mt19937& random) {
         const int length = kind == 1 ? std::uniform_int_distribution<int>(500, 3000)(random)
                                      : std::uniform_int_distribution<int>(0, 14)(random);
         for (int p = 0; p < length; ++p) {
-            if (std::uniform_int_distribution<int>(0, 40)(random) == 0) {
+            const int choice = std::uniform_int_distribution<int>(0, 40)(random);
+            if (choice == 0) {
                 text += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+            } else if (choice < 5) {
+                text += Disguise(pattern, random);
+            } else if (kind < 8) {
+                text += kPlainPieces[plainPiece(random)];
             } else {
                 text += kPieces[piece(random)];
             }
@@ -85,11 +114,11 @@ void ExpectSameScans(const std::string& bytes, std::mt19937& random) {
 
 TEST(ScanDifferentialTest, GeneratedDictionariesWithEveryOption) {
     std::mt19937 random(20261220);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string text = GenerateDictionary(random);
         SearchSetup setup;
         setup.expression = kPatterns[random() % std::size(kPatterns)];
+        const std::string text = GenerateDictionary(setup.expression, random);
         setup.options = static_cast<std::uint32_t>(random() % 64);
         setup.profile =
             static_cast<std::uint32_t>(random() % 8) & (kReverseOutput | kIso8859Dictionary);
