@@ -38,7 +38,20 @@ const Surface& ComposeScreen() {
         return Screen.surface;
     }
     Screen.dirty = false;
-    Screen.surface.Fill(kDesktopPixel);
+    // The desktop shows only where no window covers it; a full-screen main
+    // window, the usual case, saves the fill.
+    bool covered = false;
+    for (HWND top : detail::Windows.z_order) {
+        const detail::WindowRecord* w = detail::Find(top);
+        if (w != nullptr && detail::IsStyleVisible(*w) &&
+            Intersect(w->rect, Screen.surface.Bounds()) == Screen.surface.Bounds() &&
+            w->surface.Width() >= w->rect.Width() && w->surface.Height() >= w->rect.Height()) {
+            covered = true;
+        }
+    }
+    if (!covered) {
+        Screen.surface.Fill(kDesktopPixel);
+    }
     for (HWND top : detail::Windows.z_order) {
         const detail::WindowRecord* w = detail::Find(top);
         if (w == nullptr || !detail::IsStyleVisible(*w)) {
