@@ -10,9 +10,13 @@
 // text sends EN_CHANGE to the parent, a change from code included.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/windows/handles.h"
 
 namespace wf {
+
+using DWORD = std::uint32_t;
 
 inline constexpr unsigned ES_LEFT = 0x0000;
 inline constexpr unsigned ES_CENTER = 0x0001;

@@ -1,0 +1,242 @@
+// Modal dialogs from templates, the dialog manager's keys and the message box.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "controls_fixture.h"
+#include "platform/backends/headless.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/static_control.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_items.h"
+#include "platform/dialogs/dialog_units.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/dialogs/shell_dialog.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+
+namespace wf::test {
+namespace {
+
+// A small search dialog: field, default button, cancel, a check box.
+constexpr std::array<DialogItemTemplate, 5> kItems{{
+    {4001, kEditClass, u"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 4, 5, 56, 12},
+    {4007, kButtonClass, u"Search", BS_DEFPUSHBUTTON | WS_TABSTOP, 91, 5, 44, 12},
+    {2, kButtonClass, u"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 91, 21, 44, 12},
+    {4005, kStaticClass, u"Max:", SS_LEFT, 4, 64, 92, 8},
+    {4002, kButtonClass, u"Case", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 50, 100, 10},
+}};
+constexpr DialogTemplate kTemplate{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
+                                   5,
+                                   16,
+                                   139,
+                                   78,
+                                   u"",
+                                   u"MS Shell Dlg",
+                                   8,
+                                   kItems};
+
+struct Seen {
+    UINT message;
+    WPARAM wParam;
+};
+std::vector<Seen> DialogLog;
+HWND SeenOwner;
+bool OwnerWasDisabled = false;
+
+INT_PTR SearchLikeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            DialogLog.push_back({message, wParam});
+            SetWindowText(dialog, u"Enter Search Expression");
+            SetDlgItemText(dialog, 4001, reinterpret_cast<const char16_t*>(lParam));
+            return 1;
+        case WM_COMMAND:
+            DialogLog.push_back({message, wParam});
+            OwnerWasDisabled = !IsWindowEnabled(SeenOwner);
+            if (LOWORD(wParam) == 4007 || LOWORD(wParam) == IDOK) {
+                EndDialog(dialog, 1);
+                return 1;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, 0);
+                return 1;
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+class DialogTest : public ControlsTest {
+  protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        DialogLog.clear();
+        SeenOwner = parent_;
+    }
+    INT_PTR Run(const char16_t* text = u"word") {
+        return DialogBoxIndirectParam(kTemplate, parent_, SearchLikeProc,
+                                      reinterpret_cast<LPARAM>(text));
+    }
+    std::vector<WPARAM> Commands() {
+        std::vector<WPARAM> out;
+        for (const Seen& s : DialogLog) {
+            if (s.message == WM_COMMAND && HIWORD(s.wParam) == BN_CLICKED) {
+                out.push_back(s.wParam);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(DialogTest, EnterInTheFieldClicksTheDefaultButtonAndEndsWithItsResult) {
+    std::u16string typed;
+    Script({[&] {
+                EXPECT_EQ(GetFocus(), Item(4001));  // WM_INITDIALOG said true
+                InjectText(u"s");
+                InjectKeyPress(VK_RETURN);
+            },
+            [&] {}});
+    // The last step only runs if Enter did not end the dialog.
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{4007}));
+    EXPECT_TRUE(OwnerWasDisabled);
+    EXPECT_TRUE(IsWindowEnabled(parent_));
+    EXPECT_EQ(GetActiveWindow(), parent_);
+}
+
+TEST_F(DialogTest, EscapeSendsCancel) {
+    Script({[] { InjectKeyPress(VK_ESCAPE); }});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
+}
+
+TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
+    std::vector<int> focus_ids;
+    const auto note = [&] { focus_ids.push_back(GetDlgCtrlID(GetFocus())); };
+    Script({[] { InjectKeyPress(VK_TAB); },
+            [&] {
+                note();
+                InjectKeyPress(VK_TAB);
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_TAB);  // the static is no tab stop
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_TAB);  // round to the start
+            },
+            [&] {
+                note();
+                InjectKeyDown(VK_SHIFT);
+                InjectKeyPress(VK_TAB);
+                InjectKeyUp(VK_SHIFT);
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_ESCAPE);
+            }});
+    Run();
+    EXPECT_EQ(focus_ids, (std::vector<int>{4007, 2, 4002, 4001, 4002}));
+}
+
+TEST_F(DialogTest, TabbingIntoAFieldSelectsItsTextAndEnterOnAButtonClicksIt) {
+    DWORD start = 9;
+    DWORD end = 9;
+    Script({[] {
+                InjectKeyDown(VK_SHIFT);
+                InjectKeyPress(VK_TAB);  // to the check box
+                InjectKeyPress(VK_TAB);  // Cancel
+                InjectKeyUp(VK_SHIFT);
+                InjectKeyPress(VK_TAB);  // back to the check box
+                InjectKeyPress(VK_TAB);  // round to the field
+            },
+            [&] {
+                SendMessage(Item(4001), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                            reinterpret_cast<LPARAM>(&end));
+                InjectKeyDown(VK_SHIFT);
+                InjectKeyPress(VK_TAB);
+                InjectKeyPress(VK_TAB);
+                InjectKeyUp(VK_SHIFT);
+                InjectKeyPress(VK_RETURN);  // on Cancel
+            }});
+    EXPECT_EQ(Run(u"abc"), 0);
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 3u);
+}
+
+TEST_F(DialogTest, ControlsAreCreatedFromDialogUnitsOfTheDialogFont) {
+    Rect field;
+    Rect dialog;
+    int caption = 0;
+    Script({[&] {
+        const HWND d = GetActiveWindow();
+        GetWindowRect(d, &dialog);
+        GetWindowRect(Item(4001), &field);
+        caption = DialogCaptionHeight(d);
+        InjectKeyPress(VK_ESCAPE);
+    }});
+    Run();
+    // The test font at the interface size (16 pixels on a 480-wide screen):
+    // average width 8, height 16, so x * 8 / 4 and y * 16 / 8.
+    const DialogBaseUnits units = MeasureDialogBaseUnits(CreateDialogFont(u"MS Shell Dlg", 8));
+    EXPECT_EQ(units.cx, 8);
+    EXPECT_EQ(units.cy, 16);
+    EXPECT_EQ(dialog.Width(), 139 * 2 + 2);
+    EXPECT_EQ(dialog.Height(), 78 * 2 + caption + 2);
+    EXPECT_EQ(dialog.left, (480 - dialog.Width()) / 2);  // centred
+    EXPECT_EQ(field.left - dialog.left, 4 * 2 + 1);
+    EXPECT_EQ(field.top - dialog.top, 5 * 2 + caption + 1);
+    EXPECT_EQ(field.Width(), 56 * 2);
+    EXPECT_EQ(field.Height(), 12 * 2);
+}
+
+TEST_F(DialogTest, ItemHelpersAndTheDefaultButtonByIdWork) {
+    Script({[&] {
+        const HWND d = GetActiveWindow();
+        EXPECT_EQ(SendMessage(d, DM_GETDEFID, 0, 0), MAKELPARAM(4007, DC_HASDEFID));
+        SendMessage(d, DM_SETDEFID, 2, 0);
+        EXPECT_EQ(GetWindowStyle(Item(4007)) & BS_TYPEMASK, BS_PUSHBUTTON);
+        EXPECT_EQ(GetWindowStyle(Item(2)) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+        CheckDlgButton(d, 4002, BST_CHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(d, 4002), BST_CHECKED);
+        char16_t text[16];
+        EXPECT_EQ(GetDlgItemText(d, 4001, text, 16), 4);
+        EXPECT_EQ(std::u16string(text), u"word");
+        SHINITDLGINFO info{SHIDIM_FLAGS, d, SHIDIF_SIPDOWN};
+        EXPECT_TRUE(SHInitDialog(&info));
+        EXPECT_TRUE(SHSipPreference(d, SIP_UP));
+        SetFocus(Item(4002));
+        InjectKeyPress(VK_RETURN);  // a check box has focus: the default button
+    }});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
+}
+
+TEST_F(DialogTest, ATemplateIsFoundByItsResourceId) {
+    ASSERT_TRUE(RegisterDialogResource(1002, &kTemplate));
+    EXPECT_FALSE(RegisterDialogResource(1002, &kTemplate));
+    Script({[] { InjectKeyPress(VK_ESCAPE); }});
+    EXPECT_EQ(DialogBoxParam(1002, parent_, SearchLikeProc, reinterpret_cast<LPARAM>(u"")), 0);
+    EXPECT_EQ(DialogBoxParam(1003, parent_, SearchLikeProc, 0), -1);
+}
+
+TEST_F(DialogTest, AMessageBoxAnswersWhichButtonWasTapped) {
+    Script({[] { InjectTap(At(Item(IDNO))); }});
+    EXPECT_EQ(MessageBox(parent_, u"Delete the scratchpad?", u"Wordferret", MB_YESNO), IDNO);
+    Script({[] { InjectTap(At(Item(IDYES))); }});
+    EXPECT_EQ(MessageBox(parent_, u"Delete the scratchpad?", u"Wordferret", MB_YESNO), IDYES);
+    Script({[] { InjectKeyPress(VK_ESCAPE); }});
+    EXPECT_EQ(MessageBox(parent_, u"Delete?", u"Wordferret", MB_YESNO), IDNO);
+    EXPECT_TRUE(IsWindowEnabled(parent_));
+}
+
+}  // namespace
+}  // namespace wf::test
