@@ -134,7 +134,7 @@ void SetPressed(HWND hwnd, MenuBarState& s, int index) {
 
 void OpenDropDown(HWND hwnd, MenuBarState& s, int index) {
     const BarButton& b = s.buttons[static_cast<std::size_t>(index)];
-    Point corner{b.rect.left, b.rect.top};
+    Point corner{b.rect.left, 0};  // the menu stands on the top edge of the bar
     ClientToScreen(hwnd, &corner);
     SetPressed(hwnd, s, index);
     TrackPopupMenu(b.dropdown, TPM_LEFTALIGN | TPM_BOTTOMALIGN, corner.x, corner.y, 0, s.owner,
