@@ -37,6 +37,7 @@ class ControlsTest : public ::testing::Test {
     // runs when the screen has settled and may inject input. A loop still
     // waiting after the last step is a test error (the back end aborts).
     void Script(std::vector<std::function<void()>> steps);
+    bool ScriptFinished() const { return next_step_ == steps_.size(); }
     // The child of the active (top-level) window with that id.
     static HWND Item(int id);
 

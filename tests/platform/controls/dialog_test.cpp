@@ -98,13 +98,12 @@ class DialogTest : public ControlsTest {
 TEST_F(DialogTest, EnterInTheFieldClicksTheDefaultButtonAndEndsWithItsResult) {
     std::u16string typed;
     Script({[&] {
-                EXPECT_EQ(GetFocus(), Item(4001));  // WM_INITDIALOG said true
-                InjectText(u"s");
-                InjectKeyPress(VK_RETURN);
-            },
-            [&] {}});
-    // The last step only runs if Enter did not end the dialog.
+        EXPECT_EQ(GetFocus(), Item(4001));  // WM_INITDIALOG said true
+        InjectText(u"s");
+        InjectKeyPress(VK_RETURN);
+    }});
     EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{4007}));
     EXPECT_TRUE(OwnerWasDisabled);
     EXPECT_TRUE(IsWindowEnabled(parent_));
@@ -114,6 +113,7 @@ TEST_F(DialogTest, EnterInTheFieldClicksTheDefaultButtonAndEndsWithItsResult) {
 TEST_F(DialogTest, EscapeSendsCancel) {
     Script({[] { InjectKeyPress(VK_ESCAPE); }});
     EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
 }
 
@@ -168,6 +168,7 @@ TEST_F(DialogTest, TabbingIntoAFieldSelectsItsTextAndEnterOnAButtonClicksIt) {
                 InjectKeyPress(VK_RETURN);  // on Cancel
             }});
     EXPECT_EQ(Run(u"abc"), 0);
+    EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 3u);
 }
@@ -217,6 +218,7 @@ TEST_F(DialogTest, ItemHelpersAndTheDefaultButtonByIdWork) {
         InjectKeyPress(VK_RETURN);  // a check box has focus: the default button
     }});
     EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
 }
 
