@@ -85,7 +85,7 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
     const fs::path shot = fs::path(WF_SCREENSHOT_DIR) / "desktop_list.png";
     ASSERT_EQ(RunProgram({"xvfb-run", "-a", "-s", "-screen 0 800x800x24", "sh",
                           WF_TEST_DATA_DIR "/desktop_list_run.sh", WF_DESKTOP_LIST_PROGRAM,
-                          settings.string(), "haus", shot.string()}),
+                          settings.string(), "haus", shot.string(), WF_WORDFERRET_PROGRAM}),
               0);
 
     Image image;
@@ -117,6 +117,8 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
     // The desktop window carries the application icon.
     const std::string icon = ReadFileBytes(shot.string() + ".icon");
     EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);
+    // A second start handed over to the running window and ended with 0.
+    EXPECT_EQ(ReadFileBytes(shot.string() + ".second"), "second start: 0 windows: 1\n");
     std::printf("screenshot: %s\n", shot.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "core/shared_buffers.h"
 #include "platform/backends/headless.h"
 #include "platform/shell/gui_reset.h"
+#include "platform/shell/single_instance.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
@@ -29,6 +30,7 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::TearDown() {
+    StopListeningForSecondStart();
     if (IsWindow(window_)) {
         DestroyWindow(window_);
     }
