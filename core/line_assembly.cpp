@@ -24,7 +24,7 @@ ScanOptions CurrentScanOptions() {
     return options;
 }
 
-void LineAssembler::TakeByte(std::uint8_t c) {
+void LineAssembler::TakeAnyByte(std::uint8_t c) {
     if (commentMode_) {
         if (c == kLineFeedByte) {
             commentMode_ = false;
@@ -95,6 +95,10 @@ void LineAssembler::StoreByte(std::uint8_t c) {
     if (lineLength_ < options_.patternLength) {
         return;
     }
+    CheckStoredByte();
+}
+
+void LineAssembler::CheckStoredByte() {
     if (lineLength_ > kMaxStoredLineLength) {
         ScanState = kScanStopRequested;
     }

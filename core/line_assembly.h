@@ -9,9 +9,12 @@
 // one does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "core/scan_byte_classes.h"
 #include "core/scan_sink.h"
+#include "core/shared_buffers.h"
 
 namespace wf {
 
@@ -41,9 +44,31 @@ bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& op
 
 class LineAssembler {
   public:
-    LineAssembler(const ScanOptions& options, ScanSink& sink) : options_(options), sink_(sink) {}
+    LineAssembler(const ScanOptions& options, ScanSink& sink)
+        : options_(options),
+          sink_(sink),
+          lastUpper_(options.patternLength > 0 ? options.upper[options.patternLength - 1] : 0),
+          lastLower_(options.patternLength > 0 ? options.lower[options.patternLength - 1] : 0) {}
 
-    void TakeByte(std::uint8_t c);
+    // The common bytes (stored as they are, nothing pending) take the short
+    // way; the match test is only entered when the byte can end a match.
+    void TakeByte(std::uint8_t c) {
+        if (kStoredAsIsBytes[c] && !commentMode_ && !pendingActive_) {
+            std::uint8_t* const line = LineBuffer.data();
+            const int length = lineLength_;
+            if (c == ':' && length > 0 && line[length - 1] == ':') {
+                targetSideSeen_ = true;
+            }
+            line[length] = c;
+            lineLength_ = length + 1;
+            if (length + 1 >= options_.patternLength &&
+                (c == lastUpper_ || c == lastLower_ || length + 1 > kMaxStoredLineLength)) {
+                CheckStoredByte();
+            }
+            return;
+        }
+        TakeAnyByte(c);
+    }
 
     // The state between two lines: nothing stored, nothing pending.
     bool AtLineStart() const {
@@ -65,6 +90,8 @@ class LineAssembler {
     int Lines() const { return lines_; }
 
   private:
+    void TakeAnyByte(std::uint8_t c);
+    void CheckStoredByte();
     void DecidePending(std::uint8_t c);
     void MarkPendingMatch();
     void StoreByte(std::uint8_t c);
@@ -72,8 +99,10 @@ class LineAssembler {
     bool PassesDirectionTest() const;
     void EndLine();
 
-    const ScanOptions& options_;
+    const ScanOptions options_;
     ScanSink& sink_;
+    const std::uint8_t lastUpper_;
+    const std::uint8_t lastLower_;
 
     int lineLength_ = 0;
     bool commentMode_ = false;

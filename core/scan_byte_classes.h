@@ -38,6 +38,17 @@ inline constexpr std::array<bool, 256> kEndOfWordBytes = detail::MakeByteSet(
 inline constexpr std::array<bool, 256> kBeginOfWordBytes =
     detail::MakeByteSet({' ', '"', '(', '-', '/', '<', '{', 0xA1, 0xBF});
 
+// Bytes the line assembly stores as they are, whatever stands before them:
+// all but the mark, tab, LF, CR, blank and "#".
+inline constexpr std::array<bool, 256> kStoredAsIsBytes = [] {
+    std::array<bool, 256> set{};
+    for (int b = 0; b < 256; ++b) {
+        set[b] = b != kMarkByte && b != kTabByte && b != kLineFeedByte &&
+                 b != kCarriageReturnByte && b != kBlankByte && b != kCommentByte;
+    }
+    return set;
+}();
+
 inline constexpr bool IsEndOfWordByte(std::uint8_t b) {
     return kEndOfWordBytes[b];
 }
