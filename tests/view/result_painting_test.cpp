@@ -207,6 +207,20 @@ TEST_F(PaintTest, ScrolledListPaintsFromTopRowPos) {
     EXPECT_EQ(VisibleRows, 3);
 }
 
+// Scrolled to the second row of a line whose mark opened on the first row:
+// "bbbb" is still semi-bold (advance 7: ink 6..11, gap 12).
+TEST_F(PaintTest, ContinuationRowKeepsTheOpenMark) {
+    MakeWindow(60, 200);
+    StoreText(ResultText("@4*aaaa bbbb* \n"));
+    RowCount = LayOutResultText(window_, 0);
+    ASSERT_EQ(BufferText(), ResultText("@4*aaaa/bbbb* \n"));
+    TopRowPos = 7;
+    TopRowNumber = 1;
+    PaintResultList(window_, 0);
+    EXPECT_EQ(Pixel(11, InkY(0)), kBlack);
+    EXPECT_EQ(Pixel(12, InkY(0)), kWhite);
+}
+
 TEST_F(PaintTest, ClearResultListEmptiesListAndKeepsStatusLine) {
     MakeWindow(200, 200);
     ShowStatusText(window_, u"abc");
