@@ -9,6 +9,10 @@ settings="$2"
 expression="$3"
 out="$4"
 wordferret="$5"
+# In sanitizer builds the display libraries (session bus, GL driver) keep a
+# few blocks until exit; our own leaks are checked by the headless tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 WF_BACKEND=sdl WF_ZOOM=1 "$program" "$settings" "$expression" 4000 &
 pid=$!
 sleep 2
