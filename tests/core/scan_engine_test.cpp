@@ -9,6 +9,7 @@
 #include "core/result_buffer.h"
 #include "core/scan_state.h"
 #include "core/search_options.h"
+#include "platform/files/file_faults.h"
 #include "tests/core/scan_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -216,6 +217,28 @@ TEST(ScanEngineTest, LinesAcrossFileBlocks) {
         const ScanResult result = ScanFile(WidePath(dir / "d.txt"), method);
         EXPECT_EQ(result.hitLines, std::vector<std::string>{"ab «Haus» «Haus»,"});
         EXPECT_EQ(result.lines, 3);
+    }
+}
+
+TEST(ScanEngineTest, AReadErrorEndsTheScanAsTheEndOfTheFileWould) {
+    TempDir dir;
+    // 8191 lines of 8 bytes, then a line that the block boundary splits.
+    const std::string text = "ab :: c\n" + Lines(8190, "xy :: z") + "end abxx" + " more ab\n";
+    WriteFileBytes(dir / "d.txt", text);
+    PrepareSearch(Search("ab"));
+    for (ScanMethod method : kBothMethods) {
+        RecordingSink sink;
+        // The first hit fails every later read.
+        sink.onPump = [](int) { FailingFileServices = kFailRead; };
+        ResultFillPos = 0;
+        const ScanFileStatus status =
+            RunDictionaryScan(WidePath(dir / "d.txt").c_str(), sink, method);
+        FailingFileServices = 0;
+        EXPECT_EQ(status, ScanFileStatus::ReadFailed);
+        EXPECT_EQ(sink.outcome, ScanOutcome::Ended);
+        // The line cut by the error is finished and tested like a last line.
+        EXPECT_EQ(sink.lines, 8192);
+        EXPECT_EQ(sink.hitLines, (std::vector<std::string>{"«ab» :: c", "end «ab»xx"}));
     }
 }
 
