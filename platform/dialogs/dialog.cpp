@@ -90,12 +90,16 @@ void CreateItems(HWND dialog, DialogState& state, const DialogTemplate& t,
             continue;
         }
         SendMessage(control, WM_SETFONT, static_cast<WPARAM>(state.font.value), 0);
-        // Earlier controls lie over later ones.
-        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         state.tab_order.push_back(control);
         if (state.default_id == 0 && IsDefaultPushButton(control)) {
             state.default_id = item.id;
         }
+    }
+    // Earlier controls lie over later ones. Restacked only now, so that each
+    // control found the one made before it as its previous sibling while it
+    // was created (an up-down control takes it as its buddy).
+    for (const HWND control : state.tab_order) {
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

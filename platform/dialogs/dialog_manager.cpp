@@ -24,9 +24,11 @@ std::vector<HWND> TabOrder(HWND dialog) {
     return order;
 }
 
+// The control's own visibility: the dialog itself is still hidden while
+// WM_INITDIALOG is told its first tab stop.
 bool IsTabStop(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control) &&
-           (GetWindowStyle(control) & WS_TABSTOP) != 0;
+    const std::uint32_t style = GetWindowStyle(control);
+    return (style & WS_VISIBLE) && (style & WS_TABSTOP) && IsWindowEnabled(control);
 }
 
 // The dialog's control that holds `hwnd` (itself or an ancestor).
