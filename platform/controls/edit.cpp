@@ -85,9 +85,6 @@ Rect TextArea(HWND hwnd, const EditState& s) {
     if (s.bar) {
         r.right = std::max(r.left, r.right - ScrollBarWidth() + kPadding);
     }
-    if (!IsMultiLine(hwnd)) {
-        return r;
-    }
     return r;
 }
 
@@ -311,6 +308,17 @@ void KeyDown(HWND hwnd, EditState& s, int key) {
     Moved(hwnd, s);
 }
 
+// Whether the text with the selection replaced still fits the field.
+bool FitsWithout(HWND hwnd, const EditState& s, std::u16string_view text) {
+    std::u16string next = s.model.Text();
+    next.replace(static_cast<std::size_t>(s.model.SelectionStart()),
+                 static_cast<std::size_t>(s.model.SelectionEnd() - s.model.SelectionStart()),
+                 text.data(), text.size());
+    FontContext dc(hwnd, s.font);
+    return Measure(dc.Get(), next.data(), static_cast<int>(next.size())) <=
+           TextArea(hwnd, s).Width();
+}
+
 void Insert(HWND hwnd, EditState& s, std::u16string_view text) {
     const int room =
         s.limit - (s.model.Length() - (s.model.SelectionEnd() - s.model.SelectionStart()));
@@ -319,6 +327,9 @@ void Insert(HWND hwnd, EditState& s, std::u16string_view text) {
     }
     if (static_cast<int>(text.size()) > room) {
         text = text.substr(0, static_cast<std::size_t>(room));
+    }
+    if (!IsMultiLine(hwnd) && !HasStyle(hwnd, ES_AUTOHSCROLL) && !FitsWithout(hwnd, s, text)) {
+        return;  // a field that does not scroll takes only what it can show
     }
     if (s.model.ReplaceSelection(text)) {
         Changed(hwnd, s);

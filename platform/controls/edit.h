@@ -1,4 +1,5 @@
-// The edit control: single-line (with horizontal auto-scroll) or
+// The edit control: single-line (scrolling sideways with ES_AUTOHSCROLL,
+// else taking only as much typed text as it can show) or
 // multi-line (wrapped at words, with a vertical scroll bar for WS_VSCROLL),
 // read-only or digits only.
 //

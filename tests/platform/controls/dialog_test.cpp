@@ -222,6 +222,29 @@ TEST_F(DialogTest, ItemHelpersAndTheDefaultButtonByIdWork) {
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
 }
 
+INT_PTR FocusItselfProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        EXPECT_EQ(GetDlgCtrlID(HWND::FromParam(static_cast<std::intptr_t>(wParam))), 4001);
+        SetFocus(GetDlgItem(dialog, 4002));
+        return 0;  // the focus is placed: leave it
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 7);
+        return 1;
+    }
+    return 0;
+}
+
+TEST_F(DialogTest, AFalseAnswerToInitDialogKeepsTheFocusTheProcedureChose) {
+    int focus = 0;
+    Script({[&] {
+        focus = GetDlgCtrlID(GetFocus());
+        InjectKeyPress(VK_ESCAPE);
+    }});
+    EXPECT_EQ(DialogBoxIndirectParam(kTemplate, parent_, FocusItselfProc, 0), 7);
+    EXPECT_EQ(focus, 4002);
+}
+
 TEST_F(DialogTest, ATemplateIsFoundByItsResourceId) {
     ASSERT_TRUE(RegisterDialogResource(1002, &kTemplate));
     EXPECT_FALSE(RegisterDialogResource(1002, &kTemplate));

@@ -171,6 +171,25 @@ TEST_F(EditTest, ReadOnlyRefusesEditsButCopiesAndDigitsOnlyRefusesLetters) {
     EXPECT_EQ(TextOf(digits), u"123");
 }
 
+TEST_F(EditTest, AutoScrollFollowsTheCaretAndAFieldWithoutItTakesWhatItShows) {
+    // 200 pixels less frame and padding: 32 units of 6 pixels fit.
+    const HWND scrolling = MakeEdit(u"");
+    InjectTap(At(scrolling));
+    InjectText(u"0123456789012345678901234567890123456789");
+    RunUntilIdle();
+    InjectTap(CharPoint(scrolling, 0));  // the left edge now shows a later unit
+    RunUntilIdle();
+    DWORD start = 0;
+    SendMessage(scrolling, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    EXPECT_GT(start, 0u);
+
+    const HWND fixed = Make(kEditClass, u"", WS_BORDER, {10, 60, 210, 90}, 4022);
+    InjectTap(At(fixed));
+    InjectText(u"0123456789012345678901234567890123456789");
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(fixed), u"01234567890123456789012345678901");
+}
+
 TEST_F(EditTest, SettingTheTextFromCodeNotifiesOnlyARealChange) {
     const HWND edit = MakeEdit(u"same");
     SetWindowText(edit, u"same");
