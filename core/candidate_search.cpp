@@ -53,15 +53,26 @@ int PositionCost(const std::uint8_t* upper, const std::uint8_t* lower, int k) {
     return upper[k] == lower[k] ? cost : cost + kByteFrequencies[lower[k]];
 }
 
-bool CpuHasAvx2() {
+SimdLevel CpuSimdLevel() {
 #if WF_HAVE_X86_SIMD
-    return __builtin_cpu_supports("avx2");
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f")) {
+        return SimdLevel::Avx512;
+    }
+    if (__builtin_cpu_supports("avx2")) {
+        return SimdLevel::Avx2;
+    }
+    return SimdLevel::Sse2;
 #else
-    return false;
+    return SimdLevel::Scalar;
 #endif
 }
 
 }  // namespace
+
+SimdLevel ActiveSimdLevel() {
+    static const SimdLevel cpu = CpuSimdLevel();
+    return cpu < SimdLevelLimit ? cpu : SimdLevelLimit;
+}
 
 CandidateSearch::CandidateSearch(const ScanOptions& options)
     : upper_(options.upper), lower_(options.lower), length_(options.patternLength) {
@@ -85,30 +96,39 @@ CandidateSearch::CandidateSearch(const ScanOptions& options)
     for (int k = 0; k < length_; ++k) {
         blankRunsMatter_ = blankRunsMatter_ || upper_[k] == ' ' || lower_[k] == ' ';
     }
-    static const bool avx2 = CpuHasAvx2();
-    useAvx2_ = avx2;
+    level_ = ActiveSimdLevel();
 }
 
 int CandidateSearch::Find(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
     *lineFeeds = 0;
 #if WF_HAVE_X86_SIMD
-    if (useAvx2_) {
-        if (folded_) {
-            return blankRunsMatter_ ? FindAvx2<true, true>(data, from, end, lineFeeds)
-                                    : FindAvx2<true, false>(data, from, end, lineFeeds);
-        }
-        return blankRunsMatter_ ? FindAvx2<false, true>(data, from, end, lineFeeds)
-                                : FindAvx2<false, false>(data, from, end, lineFeeds);
+    switch (level_) {
+        case SimdLevel::Avx512:
+            if (folded_) {
+                return blankRunsMatter_ ? FindAvx512<true, true>(data, from, end, lineFeeds)
+                                        : FindAvx512<true, false>(data, from, end, lineFeeds);
+            }
+            return blankRunsMatter_ ? FindAvx512<false, true>(data, from, end, lineFeeds)
+                                    : FindAvx512<false, false>(data, from, end, lineFeeds);
+        case SimdLevel::Avx2:
+            if (folded_) {
+                return blankRunsMatter_ ? FindAvx2<true, true>(data, from, end, lineFeeds)
+                                        : FindAvx2<true, false>(data, from, end, lineFeeds);
+            }
+            return blankRunsMatter_ ? FindAvx2<false, true>(data, from, end, lineFeeds)
+                                    : FindAvx2<false, false>(data, from, end, lineFeeds);
+        case SimdLevel::Sse2:
+            if (folded_) {
+                return blankRunsMatter_ ? FindSse2<true, true>(data, from, end, lineFeeds)
+                                        : FindSse2<true, false>(data, from, end, lineFeeds);
+            }
+            return blankRunsMatter_ ? FindSse2<false, true>(data, from, end, lineFeeds)
+                                    : FindSse2<false, false>(data, from, end, lineFeeds);
+        case SimdLevel::Scalar:
+            break;
     }
-    if (folded_) {
-        return blankRunsMatter_ ? FindSse2<true, true>(data, from, end, lineFeeds)
-                                : FindSse2<true, false>(data, from, end, lineFeeds);
-    }
-    return blankRunsMatter_ ? FindSse2<false, true>(data, from, end, lineFeeds)
-                            : FindSse2<false, false>(data, from, end, lineFeeds);
-#else
-    return FindScalar(data, from, end, lineFeeds);
 #endif
+    return FindScalar(data, from, end, lineFeeds);
 }
 
 int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
@@ -126,7 +146,7 @@ int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end, int
 
 int CandidateSearch::FindUnplain(const std::uint8_t* data, int from, int to, int end) const {
 #if WF_HAVE_X86_SIMD
-    if (useAvx2_) {
+    if (level_ >= SimdLevel::Avx2) {
         return FindUnplainAvx2(data, from, to, end);
     }
 #endif
@@ -138,10 +158,10 @@ int CandidateSearch::FindUnplain(const std::uint8_t* data, int from, int to, int
     return to;
 }
 
-int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
-                                    std::uint32_t maybeUnplain) const {
+int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, std::uint64_t bits,
+                                    std::uint64_t maybeUnplain) const {
     while (bits != 0) {
-        const int j = __builtin_ctz(bits);
+        const int j = __builtin_ctzll(bits);
         if ((((maybeUnplain >> j) & 1u) != 0 && IsUnplain(data, i + j, end)) ||
             OccursAt(data, i + j, end)) {
             return j;
@@ -270,6 +290,60 @@ __attribute__((target("avx2,popcnt"))) int CandidateSearch::FindAvx2(const std::
             }
         }
         count += __builtin_popcount(lfBits);
+    }
+    *lineFeeds += count;
+    return FindScalar(data, i, end, lineFeeds);
+}
+
+template <bool kFolded, bool kBlankRuns>
+__attribute__((target("avx512f,avx512bw,popcnt"))) int CandidateSearch::FindAvx512(
+    const std::uint8_t* data, int from, int end, int* lineFeeds) const {
+    constexpr int width = 64;
+    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
+    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
+    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
+    const __m512i m1 = _mm512_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
+    const __m512i m2 = _mm512_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
+    const __m512i u1 =
+        _mm512_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
+    const __m512i l1 = _mm512_set1_epi8(static_cast<char>(lower_[offset1_]));
+    const __m512i u2 =
+        _mm512_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
+    const __m512i l2 = _mm512_set1_epi8(static_cast<char>(lower_[offset2_]));
+    const __m512i lf = _mm512_set1_epi8(0x0A);
+    const __m512i cr = _mm512_set1_epi8(0x0D);
+    const __m512i hash = _mm512_set1_epi8('#');
+    const __m512i blank = _mm512_set1_epi8(' ');
+    int count = 0;
+    int i = from;
+    for (; i + width + reach <= end; i += width) {
+        const __m512i x = _mm512_loadu_si512(data + i);
+        const __m512i a = _mm512_loadu_si512(data + i + offset1_);
+        const __m512i b = _mm512_loadu_si512(data + i + offset2_);
+        __mmask64 pair;
+        if constexpr (kFolded) {
+            pair = _mm512_cmpeq_epi8_mask(_mm512_or_si512(a, m1), u1) &
+                   _mm512_cmpeq_epi8_mask(_mm512_or_si512(b, m2), u2);
+        } else {
+            pair = (_mm512_cmpeq_epi8_mask(a, u1) | _mm512_cmpeq_epi8_mask(a, l1)) &
+                   (_mm512_cmpeq_epi8_mask(b, u2) | _mm512_cmpeq_epi8_mask(b, l2));
+        }
+        const __mmask64 isLf = _mm512_cmpeq_epi8_mask(x, lf);
+        __mmask64 unplain =
+            (_mm512_cmple_epu8_mask(x, cr) & ~isLf) | _mm512_cmpeq_epi8_mask(x, hash);
+        if constexpr (kBlankRuns) {
+            const __m512i next = _mm512_loadu_si512(data + i + 1);
+            unplain |= _mm512_cmpeq_epi8_mask(x, blank) & _mm512_cmpeq_epi8_mask(next, blank);
+        }
+        const std::uint64_t bits = unplain | pair;
+        if (bits != 0) {
+            const int j = FirstCandidate(data, i, end, bits, unplain);
+            if (j >= 0) {
+                *lineFeeds += count + __builtin_popcountll(isLf & ((std::uint64_t{1} << j) - 1));
+                return i + j;
+            }
+        }
+        count += __builtin_popcountll(isLf);
     }
     *lineFeeds += count;
     return FindScalar(data, i, end, lineFeeds);

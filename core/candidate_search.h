@@ -19,7 +19,22 @@
 
 #include "core/line_assembly.h"
 
+// Functions built for a vector extension that the CPU is asked about first.
+#if defined(__x86_64__) || defined(__i386__)
+#define WF_TARGET(features) __attribute__((target(features)))
+#else
+#define WF_TARGET(features)
+#endif
+
 namespace wf {
+
+// The vector instructions the search may use: the best the CPU has, up to
+// this limit. Tests lower it to run every path; the program never does.
+enum class SimdLevel { Scalar, Sse2, Avx2, Avx512 };
+inline SimdLevel SimdLevelLimit = SimdLevel::Avx512;
+
+// The level the search uses now.
+SimdLevel ActiveSimdLevel();
 
 // Whether the line assembly changes or drops the byte at i of
 // data[0 .. end - 1] (or, for a blank, may do so).
@@ -73,19 +88,16 @@ class CandidateSearch {
     template <bool kFolded, bool kBlankRuns>
     int FindSse2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
     template <bool kFolded, bool kBlankRuns>
-#if defined(__x86_64__) || defined(__i386__)
-    __attribute__((target("avx2,popcnt")))
-#endif
-    int
-    FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
-#if defined(__x86_64__) || defined(__i386__)
-    __attribute__((target("avx2")))
-#endif
-    int
-    FindUnplainAvx2(const std::uint8_t* data, int from, int to, int end) const;
+    WF_TARGET("avx2,popcnt")
+    int FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    template <bool kFolded, bool kBlankRuns>
+    WF_TARGET("avx512f,avx512bw,popcnt")
+    int FindAvx512(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    WF_TARGET("avx2")
+    int FindUnplainAvx2(const std::uint8_t* data, int from, int to, int end) const;
     // The position reported for a chunk's candidate bits, or -1 to go on.
-    int FirstCandidate(const std::uint8_t* data, int i, int end, std::uint32_t bits,
-                       std::uint32_t maybeUnplain) const;
+    int FirstCandidate(const std::uint8_t* data, int i, int end, std::uint64_t bits,
+                       std::uint64_t maybeUnplain) const;
 
     const std::uint8_t* upper_;
     const std::uint8_t* lower_;
@@ -96,7 +108,7 @@ class CandidateSearch {
     // that "byte | fold == form | fold" tests both at once.
     bool folded_ = false;
     bool blankRunsMatter_ = false;
-    bool useAvx2_ = false;
+    SimdLevel level_ = SimdLevel::Scalar;
 };
 
 }  // namespace wf

@@ -100,6 +100,8 @@ std::string AsLingoPad(const std::string& text) {
     return bytes;
 }
 
+void GenerateAndCompare(int rounds);
+
 void ExpectSameScans(const std::string& bytes, std::mt19937& random) {
     const ScanResult reference = ScanBytes(bytes, ScanMethod::Plain);
     std::uniform_int_distribution<std::size_t> blockSize(1, 300);
@@ -113,8 +115,15 @@ void ExpectSameScans(const std::string& bytes, std::mt19937& random) {
 }
 
 TEST(ScanDifferentialTest, GeneratedDictionariesWithEveryOption) {
+    ForEachSimdLevel([](const char* level) {
+        SCOPED_TRACE(level);
+        GenerateAndCompare(600);
+    });
+}
+
+void GenerateAndCompare(int rounds) {
     std::mt19937 random(20261220);
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         SearchSetup setup;
         setup.expression = kPatterns[random() % std::size(kPatterns)];
@@ -129,6 +138,9 @@ TEST(ScanDifferentialTest, GeneratedDictionariesWithEveryOption) {
         }
         PrepareSearch(setup);
         ExpectSameScans(lingoPad ? AsLingoPad(text) : text, random);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
     }
 }
 
@@ -143,20 +155,21 @@ TEST(ScanDifferentialTest, EveryBlockBoundary) {
         "\r\n"
         "Haus, das; Haus\n"
         "end Haus";
-    std::mt19937 random(7);
-    for (std::uint32_t options : {0u, 0x8u, 0x10u, 0x20u, 0x38u, 0x1u, 0x2u, 0x39u}) {
-        for (const char* pattern : {"haus", "boot", "aa", "ab", "a"}) {
-            SearchSetup setup;
-            setup.expression = pattern;
-            setup.options = options;
-            PrepareSearch(setup);
-            const ScanResult reference = ScanBytes(text, ScanMethod::Plain);
-            for (std::size_t block = 1; block <= text.size(); ++block) {
-                ASSERT_EQ(ScanBytes(text, ScanMethod::Fast, block), reference)
-                    << pattern << " options " << options << " block " << block;
+    ForEachSimdLevel([&](const char* level) {
+        for (std::uint32_t options : {0u, 0x8u, 0x10u, 0x20u, 0x38u, 0x1u, 0x2u, 0x39u}) {
+            for (const char* pattern : {"haus", "boot", "aa", "ab", "a"}) {
+                SearchSetup setup;
+                setup.expression = pattern;
+                setup.options = options;
+                PrepareSearch(setup);
+                const ScanResult reference = ScanBytes(text, ScanMethod::Plain);
+                for (std::size_t block = 1; block <= text.size(); ++block) {
+                    ASSERT_EQ(ScanBytes(text, ScanMethod::Fast, block), reference)
+                        << pattern << " options " << options << " block " << block << " " << level;
+                }
             }
         }
-    }
+    });
 }
 
 TEST(ScanDifferentialTest, SampleDictionary) {

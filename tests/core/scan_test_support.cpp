@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/candidate_search.h"
 #include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/result_buffer.h"
@@ -116,6 +117,22 @@ void PrintTo(const ScanResult& result, std::ostream* out) {
     }
     *out << "  " << result.resultText.size() << " units in ResultBuffer, ScanState "
          << result.scanStateAfter << "\n";
+}
+
+void ForEachSimdLevel(const std::function<void(const char* level)>& fn) {
+    SimdLevelLimit = SimdLevel::Avx512;
+    const SimdLevel best = ActiveSimdLevel();
+    const std::pair<SimdLevel, const char*> levels[] = {{SimdLevel::Scalar, "scalar"},
+                                                        {SimdLevel::Sse2, "SSE2"},
+                                                        {SimdLevel::Avx2, "AVX2"},
+                                                        {SimdLevel::Avx512, "AVX-512"}};
+    for (const auto& [level, name] : levels) {
+        if (level <= best) {
+            SimdLevelLimit = level;
+            fn(name);
+        }
+    }
+    SimdLevelLimit = SimdLevel::Avx512;
 }
 
 std::string ShowMarks(const std::string& line) {

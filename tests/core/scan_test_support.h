@@ -67,6 +67,10 @@ ScanResult ScanBytes(const std::string& bytes, ScanMethod method, std::size_t bl
                      bool wantsText = true);
 ScanResult ScanFile(const std::u16string& path, ScanMethod method);
 
+// Runs fn once for every vector level this CPU has (the scalar one
+// included), with the candidate search held to that level.
+void ForEachSimdLevel(const std::function<void(const char* level)>& fn);
+
 // Marks shown readably: 0x07 as "«" when it opens a stretch, "»" when it closes.
 std::string ShowMarks(const std::string& line);
 
