@@ -157,13 +157,15 @@ Point ScreenPointOf(const MSG& msg) {
 }
 
 // Runs the open list until a choice or a cancel; returns the chosen entry
-// or -1.
+// or -1. The combo box may be destroyed meanwhile (its dialog closed): then
+// its state is gone and only the handles are looked at.
 int TrackList(HWND combo, ComboState& s) {
+    const HWND popup = s.popup;
     int chosen = -1;
     bool armed = false;  // the opening tap's release does not choose
-    SetCapture(s.popup);
+    SetCapture(popup);
     MSG msg;
-    while (s.dropped && IsWindow(s.popup)) {
+    while (IsWindow(combo) && IsWindow(popup) && s.dropped) {
         if (!GetMessage(&msg)) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
@@ -217,7 +219,7 @@ int TrackList(HWND combo, ComboState& s) {
                 break;
         }
     }
-    if (GetCapture() == s.popup) {
+    if (GetCapture() == popup) {
         ReleaseCapture();
     }
     return chosen;
@@ -254,13 +256,14 @@ void DropDown(HWND hwnd, ComboState& s) {
                            box.Width(), height, GetTopLevelWindow(hwnd), 0);
     SetWindowData(s.popup, reinterpret_cast<void*>(static_cast<std::intptr_t>(hwnd.ToParam())));
     InvalidateRect(hwnd, nullptr, false);
+    const HWND popup = s.popup;
     const int chosen = TrackList(hwnd, s);
-    s.dropped = false;
-    DestroyWindow(s.popup);
-    s.popup = HWND{};
+    DestroyWindow(popup);
     if (!IsWindow(hwnd)) {
-        return;
+        return;  // closed with its dialog: the state is gone
     }
+    s.dropped = false;
+    s.popup = HWND{};
     InvalidateRect(hwnd, nullptr, false);
     NotifyParent(hwnd, CBN_CLOSEUP);
     if (IsWindow(hwnd)) {

@@ -24,7 +24,8 @@ using detail::DialogState;
 namespace detail {
 
 DialogState* DialogStateOf(HWND dialog) {
-    if (GetWindowProc(dialog) != DialogWindowProc) {
+    // By class, not by procedure: a program may put its own procedure on top.
+    if (!IsWindow(dialog) || GetClassName(dialog) != std::u16string_view(kDialogClass)) {
         return nullptr;
     }
     return static_cast<DialogState*>(GetWindowData(dialog));

@@ -10,6 +10,7 @@
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/tab_control.h"
 #include "platform/controls/up_down.h"
+#include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -124,6 +125,47 @@ TEST_F(UpDownTest, ArrowsStepWithinTheRangeAndWriteTheBuddy) {
     InjectTap(At(spin, 0.5, 0.75));
     RunUntilIdle();
     EXPECT_EQ(TextOf(field), u"41");
+}
+
+// A parent that keeps the spin control in step with what is typed, as the
+// settings dialog does for its font size: outside 8..16 counts as 12.
+LRESULT FontSizeParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && wParam == MAKEWPARAM(4038, EN_CHANGE)) {
+        char16_t text[16];
+        GetWindowText(HWND::FromParam(lParam), text, 16);
+        int value = 0;
+        for (const char16_t* p = text; *p != 0; ++p) {
+            value = value * 10 + (*p - u'0');
+        }
+        if (value < 8 || value > 16) {
+            value = 12;
+        }
+        SendMessage(GetDlgItem(hwnd, 4039), UDM_SETPOS, 0,
+                    MAKELPARAM(static_cast<unsigned>(value), 0));
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(UpDownTest, ABuddyCorrectedThroughItsOwnChangeNotificationSettles) {
+    const HWND field = Make(kEditClass, u"", ES_NUMBER | WS_BORDER, {10, 10, 108, 38}, 4038);
+    const HWND spin =
+        Make(kUpDownClass, u"", UDS_AUTOBUDDY | UDS_SETBUDDYINT, {110, 10, 130, 38}, 4039);
+    SendMessage(spin, UDM_SETRANGE, 0, MAKELPARAM(16, 8));
+    SetWindowProc(parent_, FontSizeParent);
+    SetWindowText(field, u"14");
+    EXPECT_EQ(TextOf(field), u"14");
+    const auto type_over = [&](const char16_t* text) {
+        SendMessage(field, EM_SETSEL, 0, -1);
+        InjectText(text);
+        RunUntilIdle();
+    };
+    SetFocus(field);
+    type_over(u"9");  // in range: kept, and the spin control follows
+    EXPECT_EQ(TextOf(field), u"9");
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 9);
+    type_over(u"3");  // out of range: the spin's 12 is written back and settles
+    EXPECT_EQ(TextOf(field), u"12");
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 12);
 }
 
 TEST_F(UpDownTest, WithoutABuddyOnlyTheParentHearsOfIt) {

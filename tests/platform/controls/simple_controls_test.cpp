@@ -198,6 +198,17 @@ TEST_F(ComboTest, ATapOutsideTheOpenListClosesItUnchanged) {
     }
 }
 
+TEST_F(ComboTest, DestroyingTheBoxWhileItsListIsOpenEndsTheListSafely) {
+    Script({[&] {
+        EXPECT_TRUE(FindWindow(u"wf_combo_list", nullptr));
+        DestroyWindow(combo_);
+    }});
+    InjectTap(At(combo_));
+    RunUntilIdle();
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_FALSE(FindWindow(u"wf_combo_list", nullptr));
+}
+
 TEST_F(ComboTest, EntriesAreManagedByPositionAndReadBack) {
     EXPECT_EQ(SendMessage(combo_, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(u"first")), 0);
     EXPECT_EQ(SendMessage(combo_, CB_GETCURSEL, 0, 0), 1);
