@@ -69,8 +69,11 @@ class ListPainter {
             count_ = -VisibleRows;
             rowY_ = metrics_.firstRowY + metrics_.rowHeight * count_;
         }
-        if (ResultBuffer[0] != 0) {
-            Walk(start == 0 ? TopRowPos : start);
+        // An entry refused by a full buffer leaves its start at the
+        // terminator; whatever lies behind it is not part of the list.
+        const int from = start == 0 ? TopRowPos : start;
+        if (ResultBuffer[0] != 0 && ResultBuffer[from] != 0) {
+            Walk(from);
         }
         if (TopRowPos == 0 && !full_) {
             VisibleRows = -count_;

@@ -170,6 +170,24 @@ TEST_F(PaintTest, VisibleRowsTurnPositiveWhenTheWindowFills) {
     EXPECT_EQ(Pixel(7, 56), kWhite);
 }
 
+// An entry refused by a full buffer leaves its start at the terminator, with
+// a partly written entry (or an older list) still behind it: nothing new is
+// drawn and the rows on screen stay as they were.
+TEST_F(PaintTest, EntryThatWasNotStoredDrawsNothing) {
+    MakeWindow(200, 200);
+    EXPECT_EQ(AddEntry("@4aa \n@6bb \n"), 0);
+    const int refused = ResultFillPos;
+    const std::u16string partial = ResultText("@5cc \n@7dd \n");
+    std::copy(partial.begin(), partial.end(), ResultBuffer.begin() + refused);
+    ResultBuffer[refused] = 0;
+    RowCount = std::max(RowCount, 0) + LayOutResultText(window_, refused);
+    EXPECT_EQ(RowCount, 2);
+    EXPECT_EQ(PaintResultList(window_, refused), 0);
+    EXPECT_EQ(VisibleRows, -2);
+    EXPECT_EQ(Pixel(7, InkY(2)), kWhite);
+    EXPECT_EQ(Pixel(7, InkY(3)), kWhite);
+}
+
 TEST_F(PaintTest, PaintMessageDrawsRowsSeparatorAndStatusAndSetsTheRange) {
     MakeWindow(200, 59);
     StoreText(ResultText("@4aa \n@6bb \n@5cc \n@7dd \n@4ee \n"));
