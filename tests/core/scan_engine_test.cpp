@@ -2,6 +2,7 @@
 // progress reports, stop rules and the order of sink calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,15 @@ TEST(ScanEngineTest, ProgressEvery1024LinesAndAtTheEnd) {
             }
         }
         EXPECT_EQ(reports, 1);
+        // Line 1024 is a hit: its report comes after the hit, and the
+        // messages are pumped once for both.
+        const auto report =
+            std::find(result.events.begin(), result.events.end(), "progress 24 of 1024");
+        ASSERT_NE(report, result.events.end());
+        EXPECT_EQ(
+            std::vector<std::string>(report - 2, report + 3),
+            (std::vector<std::string>{"hit parity=1 stored=1", "show state=1",
+                                      "progress 24 of 1024", "pump", "hit parity=0 stored=1"}));
         EXPECT_EQ(result.lines, 2030);
         EXPECT_EQ(result.hits, 30);
     }

@@ -92,6 +92,15 @@ TEST(ScanRulesTest, LineAssembly) {
          Search("a-", kWordBegin),
          {"«a-»a-"},
          1},
+        // Marks standing in the file: the match runs across both, and the
+        // lower one is the one removed when the match is marked.
+        {"the lowest inner mark is removed",
+         "a\x07"
+         "b\x07"
+         "c\n",
+         Search("abc"),
+         {"ab«c»"},
+         1},
         {"non-ASCII pattern, UTF-8", "Bär :: bear\n", Search("BÄR"), {"«Bär» :: bear"}, 1},
         {"non-ASCII pattern, ISO-8859-1",
          "B\xE4r :: bear\n",
@@ -178,11 +187,41 @@ TEST(ScanRulesTest, Direction) {
          1},
         {"a single colon is no side change", "ab : ab\n", Search("ab", kTargetOnly), {}, 1},
         {"no :: means source side", "ab\n", Search("ab", kSourceOnly), {"«ab»"}, 1},
+        {"no :: is the target side when reversed",
+         "ab\n",
+         Search("ab", kTargetOnly, kReverseOutput),
+         {"«ab»"},
+         1},
+        // The side changes when the second colon is stored, so only stored
+        // bytes count: a removed "#" or CR between the colons makes a "::",
+        // a blank does not.
+        {"a removed # between the colons",
+         "x :#: ab\n",
+         Search("ab", kTargetOnly),
+         {"x :: «ab»"},
+         1},
+        {"a CR between the colons", "x :\r: ab\n", Search("ab", kTargetOnly), {"x :: «ab»"}, 1},
+        {"a blank between the colons", "x : : ab\n", Search("ab", kTargetOnly), {}, 1},
+        {"the target side ends with its line",
+         "a :: b\nab\n",
+         Search("ab", kSourceOnly),
+         {"«ab»"},
+         2},
     };
     for (const RuleCase& c : cases) {
         ExpectRule(c);
     }
 }
+
+// The two word sets written out here once more, apart from the scanner's
+// own tables, so that a wrong entry there shows.
+bool InSet(const std::string& set, std::uint8_t byte) {
+    return set.find(static_cast<char>(byte)) != std::string::npos;
+}
+const std::string kEndsAWord =
+    "\x0A\x0D !\"')"
+    ",-./;>?}";
+const std::string kBeginsAWord(" \"(-/<{\xA1\xBF");
 
 // Byte by byte: which stored byte before a match begins a word, and which
 // byte after it (as read) ends one.
@@ -194,7 +233,7 @@ TEST(ScanRulesTest, WordByteSetsByteByByte) {
         PrepareSearch(Search("boot", kWordBegin));
         // A tab is stored as a blank and an LF starts a new line; "#" and CR
         // are dropped, so "x" then stands before the match.
-        bool beginExpected = IsBeginOfWordByte(byte);
+        bool beginExpected = InSet(kBeginsAWord, byte);
         if (byte == kTabByte || byte == kLineFeedByte) {
             beginExpected = true;
         }
@@ -205,7 +244,7 @@ TEST(ScanRulesTest, WordByteSetsByteByByte) {
         const std::string after = std::string("boot") + static_cast<char>(byte) + "x\n";
         PrepareSearch(Search("boot", kWordEnd));
         const ScanResult plainAfter = ScanBytes(after, ScanMethod::Plain);
-        EXPECT_EQ(plainAfter.hits, IsEndOfWordByte(byte) ? 1 : 0);
+        EXPECT_EQ(plainAfter.hits, InSet(kEndsAWord, byte) ? 1 : 0);
         EXPECT_EQ(ScanBytes(after, ScanMethod::Fast), plainAfter);
     }
 }
