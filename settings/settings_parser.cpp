@@ -233,13 +233,8 @@ void ApplyKeys(std::u16string_view text, const ProfileFields& profile) {
     }
     for (const IntegerKey& key : kIntegerKeys) {
         if (KeyIs(text, equals, key.name)) {
-            // The value ends at the line end; WideScratch has room for a terminator.
-            std::array<char16_t, 16> digits{};
-            const std::size_t count =
-                value.size() < digits.size() ? value.size() : digits.size() - 1;
-            value.copy(digits.data(), count);
             std::int32_t number = 0;
-            if (ReadDecimal(digits.data(), &number)) {
+            if (ReadDecimal(value, &number)) {
                 ApplyIntegerKey(key, number, profile);
             }
             return;

@@ -68,6 +68,10 @@ const IntegerKeyCase kIntegerKeyCases[] = {
     {"MaxHits=10000", D, 99, 12, kDeviceDefault},
     {"MaxHits=250 hits", D, 250, 12, kDeviceDefault},
     {"MaxHits=many", D, 99, 12, kDeviceDefault},
+    // All the digits count, however many leading zeros stand before them.
+    {"MaxHits=00000000000000000250", D, 250, 12, kDeviceDefault},
+    {"CaseSensitive=0000000000000001", D | kCaseSensitive, 99, 12, kDeviceDefault},
+    {"FontSize=\t  +00000000000000009", D, 99, 9, kDeviceDefault},
     {"FontSize=8", D, 99, 8, kDeviceDefault},
     {"FontSize=16", D, 99, 16, kDeviceDefault},
     {"FontSize=7", D, 99, 12, kDeviceDefault},

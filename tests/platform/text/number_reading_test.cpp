@@ -45,7 +45,25 @@ TEST(ReadDecimal, ReadsNarrowAndWideTexts) {
         std::int32_t wideValue = -12345;
         EXPECT_EQ(ReadDecimal(wide.c_str(), &wideValue), c.found) << c.text;
         EXPECT_EQ(wideValue, c.found ? c.value : -12345) << c.text;
+
+        std::int32_t viewValue = -12345;
+        EXPECT_EQ(ReadDecimal(std::u16string_view(wide), &viewValue), c.found) << c.text;
+        EXPECT_EQ(viewValue, c.found ? c.value : -12345) << c.text;
     }
+}
+
+TEST(ReadDecimal, ViewEndsTheText) {
+    const std::u16string text = u" -12345";
+    std::int32_t value = 0;
+    EXPECT_TRUE(ReadDecimal(std::u16string_view(text).substr(0, 4), &value));
+    EXPECT_EQ(value, -12);
+    value = 7;
+    EXPECT_FALSE(ReadDecimal(std::u16string_view(text).substr(0, 2), &value));  // " -"
+    EXPECT_EQ(value, 7);
+    // Leading zeros do not use up the digits that count.
+    const std::u16string zeros = std::u16string(40, u'0') + u"42";
+    EXPECT_TRUE(ReadDecimal(std::u16string_view(zeros), &value));
+    EXPECT_EQ(value, 42);
 }
 
 }  // namespace
