@@ -118,6 +118,70 @@ TEST_F(SearchCommandTest, ProfileFromTheSettingsFileAndOverrides) {
     EXPECT_EQ(Run({"--settings", Path("none.ini"), "--line-begin", "building"}).exitStatus, 1);
 }
 
+// Each option of the profile turned on in the settings file and turned off
+// again on the command line for one run.
+TEST_F(SearchCommandTest, EveryProfileOptionHasAnOverride) {
+    struct Case {
+        const char* profile;  // keys of the settings block
+        std::vector<std::string> arguments;
+        int exitStatus;
+    };
+    const std::vector<Case> cases = {
+        {"CaseSensitive=1", {"haus"}, 1},
+        {"CaseSensitive=1", {"--ignore-case", "haus"}, 0},
+        {"", {"--case-sensitive", "haus"}, 1},
+        {"WordEnd=1", {"hausboo"}, 1},
+        {"WordEnd=1", {"--no-word-end", "hausboo"}, 0},
+        {"WordBegin=1", {"boot"}, 1},
+        {"WordBegin=1", {"--no-word-begin", "boot"}, 0},
+        {"LineBegin=1", {"gebäude"}, 1},
+        {"LineBegin=1", {"--no-line-begin", "gebäude"}, 0},
+        {"SearchDirection=1", {"mouse"}, 1},
+        {"SearchDirection=1", {"--direction", "<>", "mouse"}, 0},
+        {"SearchDirection=1", {"--direction=<<", "mouse"}, 0},
+        // Reversed, the source side is the part after "::".
+        {"SearchDirection=1\nSwitchLanguage=2", {"maus"}, 1},
+        {"SearchDirection=1\nSwitchLanguage=2", {"--no-reverse", "maus"}, 0},
+        {"SearchDirection=1", {"--reverse", "maus"}, 1},
+        // Read as ISO-8859-1, the pattern's ä is one byte the file does not hold.
+        {"SwitchLanguage=4", {"gebäude"}, 1},
+        {"SwitchLanguage=4", {"--utf8", "gebäude"}, 0},
+        {"", {"--iso8859", "gebäude"}, 1},
+        // As a LingoPad file the short text file is all header.
+        {"SwitchLanguage=512", {"maus"}, 1},
+        {"SwitchLanguage=512", {"--vark", "maus"}, 0},
+        {"", {"--lingopad", "maus"}, 1},
+    };
+    for (const Case& c : cases) {
+        test::WriteFileBytes(dir_ / "wordferret.ini",
+                             std::string("[Test]\nDataBase=de-en.txt\n") + c.profile + "\n");
+        const test::ProcessResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitStatus, c.exitStatus)
+            << c.profile << " " << testing::PrintToString(c.arguments) << "\n"
+            << result.err;
+    }
+}
+
+TEST_F(SearchCommandTest, LanguageOfTheProfileAndItsOverride) {
+    test::WriteFileBytes(dir_ / "wordferret.ini", "[Test]\nDataBase=de-en.txt\nSwitchLanguage=1\n");
+    EXPECT_EQ(Run({"zebra"}).err, "Suche beendet: 0 Treffer von 4\n");
+    EXPECT_EQ(Run({"--language", "en", "zebra"}).err, "Search ended: 0 hits of 4\n");
+}
+
+// A relative dictionary name means the current folder, not the program's.
+TEST_F(SearchCommandTest, RelativeDictionaryIsTakenFromTheCurrentFolder) {
+    test::WriteFileBytes(dir_ / "rel.txt", "Haus :: house\n");
+    const fs::path work = dir_ / "work";
+    fs::create_directory(work);
+    test::WriteFileBytes(work / "rel.txt", "Maus :: mouse\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    const test::ProcessResult result = Run({"--dict", "rel.txt", "maus"});
+    fs::current_path(before);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "Maus\n  mouse\n");
+}
+
 TEST_F(SearchCommandTest, OtherEncodingAndFormatPrintTheSameHits) {
     const test::SampleCopies copies = test::WriteSampleCopies(dir_.path());
     const test::ProcessResult utf8 = Run({"--dict", copies.utf8.string(), "-m", "0", "Haus"});
