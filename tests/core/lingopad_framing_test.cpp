@@ -52,7 +52,9 @@ TEST(LingoPadFramingTest, SplitPrefixWithALowByteOfZero) {
     EXPECT_EQ(Frame(carry, std::string("\x00\x00\x00", 3)), "\r\n\r");
     EXPECT_EQ(carry, 0);
     EXPECT_EQ(Frame(carry, std::string("\x00\x01\x00", 3)), "\n\r\n");
-    EXPECT_EQ(carry, 2);  // a record of 1 byte, then a prefix at 0 and 1 of the next block
+    // An empty record, then a record of 1 byte that is the next block's byte
+    // 0; the prefix after it lies at bytes 1 and 2 of that block.
+    EXPECT_EQ(carry, 2);
 }
 
 TEST(LingoPadFramingTest, PrefixInTheNextBlock) {
