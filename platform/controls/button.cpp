@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
@@ -22,10 +23,6 @@ struct ButtonState {
     bool focused = false;
 };
 
-ButtonState* StateOf(HWND hwnd) {
-    return static_cast<ButtonState*>(GetWindowData(hwnd));
-}
-
 unsigned TypeOf(HWND hwnd) {
     return GetWindowStyle(hwnd) & BS_TYPEMASK;
 }
@@ -38,7 +35,7 @@ bool IsCheckBox(HWND hwnd) {
 void Click(HWND hwnd, ButtonState& s) {
     if (TypeOf(hwnd) == BS_AUTOCHECKBOX) {
         s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
     }
     NotifyParent(hwnd, BN_CLICKED);
 }
@@ -123,47 +120,20 @@ bool Inside(HWND hwnd, LPARAM lParam) {
 void SetPressed(HWND hwnd, ButtonState& s, bool pressed) {
     if (s.pressed != pressed) {
         s.pressed = pressed;
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
     }
 }
 
-}  // namespace
-
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ButtonState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
-            SetWindowData(hwnd, new ButtonState);
-            return 0;
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
         case WM_SETFONT:
-            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
-            if (lParam) {
-                InvalidateRect(hwnd, nullptr, false);
-            }
+            s.font = TakeFont(hwnd, wParam, lParam);
             return 0;
-        case WM_GETFONT:
-            return s->font.value;
         case WM_PAINT:
-            Paint(hwnd, *s);
+            Paint(hwnd, s);
             return 0;
         case WM_SETTEXT:
-        case WM_ENABLE: {
-            const LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            InvalidateRect(hwnd, nullptr, false);
-            return r;
-        }
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            s->focused = message == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
+            return RepaintAfterDefault(hwnd, message, wParam, lParam);
         case WM_GETDLGCODE: {
             const unsigned type = TypeOf(hwnd);
             if (type == BS_DEFPUSHBUTTON) {
@@ -173,52 +143,58 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);
-            s->tracking = true;
-            SetPressed(hwnd, *s, !IsCheckBox(hwnd));
+            s.tracking = true;
+            SetPressed(hwnd, s, !IsCheckBox(hwnd));
             return 0;
         case WM_MOUSEMOVE:
-            if (s->tracking && !IsCheckBox(hwnd)) {
-                SetPressed(hwnd, *s, Inside(hwnd, lParam));
+            if (s.tracking && !IsCheckBox(hwnd)) {
+                SetPressed(hwnd, s, Inside(hwnd, lParam));
             }
             return 0;
         case WM_LBUTTONUP:
-            if (s->tracking) {
-                s->tracking = false;
-                SetPressed(hwnd, *s, false);
+            if (s.tracking) {
+                s.tracking = false;
+                SetPressed(hwnd, s, false);
                 if (Inside(hwnd, lParam)) {
-                    Click(hwnd, *s);
+                    Click(hwnd, s);
                 }
             }
             return 0;
         case WM_KEYUP:
             if (static_cast<int>(wParam) == VK_SPACE) {
-                Click(hwnd, *s);
+                Click(hwnd, s);
             }
             return 0;
         case BM_CLICK:
-            Click(hwnd, *s);
+            Click(hwnd, s);
             return 0;
         case BM_GETCHECK:
-            return s->check;
+            return s.check;
         case BM_SETCHECK:
-            s->check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-            InvalidateRect(hwnd, nullptr, false);
+            s.check = static_cast<int>(wParam) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+            Repaint(hwnd);
             return 0;
         case BM_GETSTATE:
-            return s->check | (s->pressed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0);
+            return s.check | (s.pressed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0);
         case BM_SETSTATE:
-            SetPressed(hwnd, *s, wParam != 0);
+            SetPressed(hwnd, s, wParam != 0);
             return 0;
         case BM_SETSTYLE:
             SetWindowStyle(hwnd, (GetWindowStyle(hwnd) & ~BS_TYPEMASK) |
                                      (static_cast<unsigned>(wParam) & BS_TYPEMASK));
             if (lParam) {
-                InvalidateRect(hwnd, nullptr, false);
+                Repaint(hwnd);
             }
             return 0;
         default:
-            return DefWindowProc(hwnd, message, wParam, lParam);
+            return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
     }
+}
+
+}  // namespace
+
+LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunControlProc<ButtonState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/button.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/string_list.h"
 #include "platform/drawing/gdi_objects.h"
@@ -28,24 +29,11 @@ struct ComboState {
     int hot = -1;  // entry under the pen in the open list
 };
 
-ComboState* StateOf(HWND hwnd) {
-    return static_cast<ComboState*>(GetWindowData(hwnd));
-}
-
-int LineHeight(HWND hwnd, HFONT font) {
-    const HDC hdc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(hdc, ControlFont(font));
-    const int h = LineHeightOf(hdc);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return h;
-}
-
 int BoxHeight(HWND hwnd, const ComboState& s) {
-    return LineHeight(hwnd, s.font) + 6;
+    return ControlLineHeight(hwnd, s.font) + 6;
 }
 int EntryHeight(HWND hwnd, const ComboState& s) {
-    return LineHeight(hwnd, s.font) + 2;
+    return ControlLineHeight(hwnd, s.font) + 2;
 }
 
 // Keeps the window at the height of the closed box.
@@ -97,7 +85,7 @@ void PaintBox(HWND hwnd, const ComboState& s) {
 
 void PaintPopup(HWND popup) {
     const HWND combo = HWND::FromParam(reinterpret_cast<std::intptr_t>(GetWindowData(popup)));
-    const ComboState* s = StateOf(combo);
+    const ComboState* s = ControlStateOf<ComboState>(combo);
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(popup, &ps);
     Rect c;
@@ -208,14 +196,10 @@ int TrackList(HWND combo, ComboState& s) {
                     SetHot(s, std::clamp(next, 0, std::max(0, s.list.Count() - 1)));
                 }
                 break;
-            case WM_KEYUP:
-            case WM_CHAR:
-            case WM_LBUTTONDBLCLK:
-            case WM_RBUTTONDOWN:
-            case WM_RBUTTONUP:
-                break;  // input belongs to the open list
             default:
-                DispatchMessage(&msg);
+                if (!IsInputHeldByPopup(msg.message)) {
+                    DispatchMessage(&msg);
+                }
                 break;
         }
     }
@@ -230,7 +214,7 @@ void SelectByUser(HWND hwnd, ComboState& s, int index) {
         return;
     }
     s.list.Select(index);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
@@ -255,7 +239,7 @@ void DropDown(HWND hwnd, ComboState& s) {
     s.popup = CreateWindow(kListPopupClass, nullptr, WS_POPUP | WS_VISIBLE, box.left, top,
                            box.Width(), height, GetTopLevelWindow(hwnd), 0);
     SetWindowData(s.popup, reinterpret_cast<void*>(static_cast<std::intptr_t>(hwnd.ToParam())));
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     const HWND popup = s.popup;
     const int chosen = TrackList(hwnd, s);
     DestroyWindow(popup);
@@ -264,10 +248,96 @@ void DropDown(HWND hwnd, ComboState& s) {
     }
     s.dropped = false;
     s.popup = HWND{};
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     NotifyParent(hwnd, CBN_CLOSEUP);
     if (IsWindow(hwnd)) {
         SelectByUser(hwnd, s, chosen);
+    }
+}
+
+LRESULT HandleMessage(HWND hwnd, ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    const int index = static_cast<int>(wParam);
+    switch (message) {
+        case WM_CREATE: {
+            const auto* params = reinterpret_cast<const CreateParams*>(lParam);
+            s.full_height = params != nullptr ? params->rect.Height() : 0;
+            FitBox(hwnd, s);
+            return 0;
+        }
+        case WM_DESTROY:
+            if (s.popup) {
+                DestroyWindow(s.popup);
+            }
+            return 0;
+        case WM_SETFONT:
+            s.font = HFONT{static_cast<std::uint32_t>(wParam)};
+            FitBox(hwnd, s);
+            Repaint(hwnd);
+            return 0;
+        case WM_PAINT:
+            PaintBox(hwnd, s);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN:
+            if (GetFocus() != hwnd) {
+                SetFocus(hwnd);
+            }
+            DropDown(hwnd, s);
+            return 0;
+        case WM_KEYDOWN:
+            if (index == VK_UP || index == VK_DOWN) {
+                const int sel = s.list.Selection();
+                SelectByUser(hwnd, s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
+            }
+            return 0;
+        case CB_ADDSTRING: {
+            const int at = (GetWindowStyle(hwnd) & CBS_SORT) ? s.list.AddSorted(text)
+                                                             : s.list.Insert(-1, text);
+            Repaint(hwnd);
+            return at;
+        }
+        case CB_INSERTSTRING: {
+            const int at = s.list.Insert(index, text);
+            Repaint(hwnd);
+            return at;
+        }
+        case CB_DELETESTRING: {
+            const int left = s.list.Delete(index);
+            Repaint(hwnd);
+            return left < 0 ? CB_ERR : left;
+        }
+        case CB_RESETCONTENT:
+            s.list.Clear();
+            Repaint(hwnd);
+            return 0;
+        case CB_SETCURSEL: {
+            const bool ok = s.list.Select(index);
+            Repaint(hwnd);
+            return ok && index >= 0 ? index : CB_ERR;
+        }
+        case CB_GETCURSEL:
+            return s.list.Selection() < 0 ? CB_ERR : s.list.Selection();
+        case CB_GETLBTEXT:
+            return s.list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
+        case CB_GETLBTEXTLEN:
+            return s.list.CopyText(index, nullptr);
+        case CB_GETCOUNT:
+            return s.list.Count();
+        case CB_FINDSTRINGEXACT:
+            return s.list.FindExact(index, text);
+        case CB_SHOWDROPDOWN:
+            if (wParam) {
+                DropDown(hwnd, s);
+            } else {
+                s.dropped = false;
+            }
+            return 1;
+        case CB_GETDROPPEDSTATE:
+            return s.dropped ? 1 : 0;
+        default:
+            return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
     }
 }
 
@@ -278,107 +348,7 @@ void RegisterListPopupClass() {
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ComboState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    const auto* text = reinterpret_cast<const char16_t*>(lParam);
-    const int index = static_cast<int>(wParam);
-    switch (message) {
-        case WM_CREATE: {
-            auto* state = new ComboState;
-            SetWindowData(hwnd, state);
-            const auto* params = reinterpret_cast<const CreateParams*>(lParam);
-            state->full_height = params != nullptr ? params->rect.Height() : 0;
-            FitBox(hwnd, *state);
-            return 0;
-        }
-        case WM_DESTROY:
-            if (s->popup) {
-                DestroyWindow(s->popup);
-            }
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
-        case WM_SETFONT:
-            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
-            FitBox(hwnd, *s);
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_GETFONT:
-            return s->font.value;
-        case WM_PAINT:
-            PaintBox(hwnd, *s);
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            s->focused = message == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_LBUTTONDOWN:
-            if (GetFocus() != hwnd) {
-                SetFocus(hwnd);
-            }
-            DropDown(hwnd, *s);
-            return 0;
-        case WM_KEYDOWN:
-            if (index == VK_UP || index == VK_DOWN) {
-                const int sel = s->list.Selection();
-                SelectByUser(hwnd, *s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
-            }
-            return 0;
-        case CB_ADDSTRING: {
-            const int at = (GetWindowStyle(hwnd) & CBS_SORT) ? s->list.AddSorted(text)
-                                                             : s->list.Insert(-1, text);
-            InvalidateRect(hwnd, nullptr, false);
-            return at;
-        }
-        case CB_INSERTSTRING: {
-            const int at = s->list.Insert(index, text);
-            InvalidateRect(hwnd, nullptr, false);
-            return at;
-        }
-        case CB_DELETESTRING: {
-            const int left = s->list.Delete(index);
-            InvalidateRect(hwnd, nullptr, false);
-            return left < 0 ? CB_ERR : left;
-        }
-        case CB_RESETCONTENT:
-            s->list.Clear();
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case CB_SETCURSEL: {
-            const bool ok = s->list.Select(index);
-            InvalidateRect(hwnd, nullptr, false);
-            return ok && index >= 0 ? index : CB_ERR;
-        }
-        case CB_GETCURSEL:
-            return s->list.Selection() < 0 ? CB_ERR : s->list.Selection();
-        case CB_GETLBTEXT:
-            return s->list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
-        case CB_GETLBTEXTLEN:
-            return s->list.CopyText(index, nullptr);
-        case CB_GETCOUNT:
-            return s->list.Count();
-        case CB_FINDSTRINGEXACT:
-            return s->list.FindExact(index, text);
-        case CB_SHOWDROPDOWN:
-            if (wParam) {
-                DropDown(hwnd, *s);
-            } else {
-                s->dropped = false;
-            }
-            return 1;
-        case CB_GETDROPPEDSTATE:
-            return s->dropped ? 1 : 0;
-        default:
-            return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return RunControlProc<ComboState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "platform/drawing/gdi_objects.h"
+#include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 
 namespace wf {
@@ -105,6 +107,67 @@ int LineHeightOf(HDC hdc) {
     TEXTMETRIC tm;
     GetTextMetrics(hdc, &tm);
     return std::max(tm.tmHeight, 1);
+}
+
+int ControlLineHeight(HWND control, HFONT font) {
+    const HDC hdc = GetDC(control);
+    const HGDIOBJ old = SelectObject(hdc, ControlFont(font));
+    const int h = LineHeightOf(hdc);
+    SelectObject(hdc, old);
+    ReleaseDC(control, hdc);
+    return h;
+}
+
+void Repaint(HWND control) {
+    InvalidateRect(control, nullptr, false);
+}
+
+HFONT TakeFont(HWND control, WPARAM wParam, LPARAM lParam) {
+    if (lParam) {
+        Repaint(control);
+    }
+    return HFONT{static_cast<std::uint32_t>(wParam)};
+}
+
+void ShowFocusChange(HWND control, UINT message, bool& focused) {
+    focused = message == WM_SETFOCUS;
+    Repaint(control);
+}
+
+LRESULT RepaintAfterDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT r = DefWindowProc(control, message, wParam, lParam);
+    Repaint(control);
+    return r;
+}
+
+LRESULT DefControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, HFONT font,
+                       bool& focused) {
+    switch (message) {
+        case WM_GETFONT:
+            return font.value;
+        case WM_ENABLE:
+            Repaint(control);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            ShowFocusChange(control, message, focused);
+            return 0;
+        default:
+            return DefWindowProc(control, message, wParam, lParam);
+    }
+}
+
+bool IsInputHeldByPopup(UINT message) {
+    switch (message) {
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            return true;
+        default:
+            return false;
+    }
 }
 
 HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color) {

@@ -1,5 +1,6 @@
 // What the controls share: the colour scheme, notifying the parent, the
-// control font, the parent's colour request and a few drawing helpers.
+// control font, the parent's colour request, the answers to common messages
+// and a few drawing helpers.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,8 @@ void NotifyParent(HWND control, int code);
 // system font.
 HFONT ControlFont(HFONT assigned);
 int LineHeightOf(HDC hdc);
+// The line height of `font` (as ControlFont picks it) on the control's screen.
+int ControlLineHeight(HWND control, HFONT font);
 // The interface font of dialogs, menus and the menu bar: DejaVu Sans (or
 // the test font) at a pixel height that follows the screen width, 11 on a
 // 240-pixel handheld screen. Shared; never to be deleted by the caller.
@@ -61,6 +64,26 @@ HFONT GetUiFont();
 // the brush to erase with: the parent's when it answered one, else `fallback`.
 // The parent may have changed the text and background colours.
 HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color);
+
+// ---- Common messages --------------------------------------------------------------
+// Marks the whole control for painting on the next WM_PAINT.
+void Repaint(HWND control);
+// WM_SETFONT: the font handed over; repaints when lParam asks for it.
+HFONT TakeFont(HWND control, WPARAM wParam, LPARAM lParam);
+// WM_SETFOCUS and WM_KILLFOCUS: notes which it was in `focused` and repaints.
+void ShowFocusChange(HWND control, UINT message, bool& focused);
+// WM_SETTEXT and WM_ENABLE for a control whose face shows its text: the
+// default answer, then a repaint.
+// The default of a control with a font and a focus mark, after its own
+// answers: WM_GETFONT gives `font`, WM_ENABLE repaints, WM_SETFOCUS and
+// WM_KILLFOCUS note the focus in `focused` and repaint; the rest goes to
+// DefWindowProc.
+LRESULT DefControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, HFONT font,
+                       bool& focused);
+LRESULT RepaintAfterDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+// Input that a pop-up's modal loop (a drop-down list, a menu) keeps from the
+// windows below while it is open, and does not use itself.
+bool IsInputHeldByPopup(UINT message);
 
 // ---- Drawing helpers --------------------------------------------------------------
 void FillColor(HDC hdc, const Rect& rect, COLORREF color);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/controls/control_classes.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_clipboard.h"
 #include "platform/controls/edit_text.h"
@@ -36,10 +36,6 @@ struct EditState {
     bool rows_valid = false;
     HWND bar;
 };
-
-EditState* StateOf(HWND hwnd) {
-    return static_cast<EditState*>(GetWindowData(hwnd));
-}
 
 bool HasStyle(HWND hwnd, unsigned style) {
     return (GetWindowStyle(hwnd) & style) != 0;
@@ -155,7 +151,7 @@ void ScrollToCaret(HWND hwnd, EditState& s) {
 
 void Moved(HWND hwnd, EditState& s) {
     ScrollToCaret(hwnd, s);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
 }
 
 void Changed(HWND hwnd, EditState& s) {
@@ -437,34 +433,26 @@ void ScrollRows(HWND hwnd, EditState& s, int code, int thumb) {
     if (top != s.top_row) {
         s.top_row = top;
         UpdateBar(hwnd, s);
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
     }
 }
 
-void Create(HWND hwnd, const CreateParams* params) {
-    auto* s = new EditState;
-    SetWindowData(hwnd, s);
+void Create(HWND hwnd, EditState& s, const CreateParams* params) {
     if (params != nullptr && params->title != nullptr) {
-        s->model.SetText(params->title);
+        s.model.SetText(params->title);
     }
     if (IsMultiLine(hwnd) && HasStyle(hwnd, WS_VSCROLL)) {
-        RegisterControlClasses();
-        s->bar = CreateWindow(kScrollBarClass, nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0,
-                              0, hwnd, kOwnScrollBarId);
+        s.bar = CreateOwnScrollBar(hwnd);
     }
 }
 
 void Resize(HWND hwnd, EditState& s) {
     if (s.bar) {
-        Rect c;
-        GetClientRect(hwnd, &c);
-        const int border = HasStyle(hwnd, WS_BORDER) ? 1 : 0;
-        const int w = ScrollBarWidth();
-        MoveWindow(s.bar, c.right - border - w, c.top + border, w, c.Height() - 2 * border, true);
+        PlaceOwnScrollBar(hwnd, s.bar);
     }
     s.rows_valid = false;
     ScrollToCaret(hwnd, s);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
 }
 
 LRESULT GetSelection(const EditState& s, WPARAM wParam, LPARAM lParam) {
@@ -490,43 +478,27 @@ LRESULT GetText(const EditState& s, WPARAM size, LPARAM buffer) {
     return count;
 }
 
-}  // namespace
-
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    EditState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            Create(hwnd, reinterpret_cast<const CreateParams*>(lParam));
-            return 0;
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
+            Create(hwnd, s, reinterpret_cast<const CreateParams*>(lParam));
             return 0;
         case WM_SIZE:
-            Resize(hwnd, *s);
+            Resize(hwnd, s);
             return 0;
         case WM_SETFONT:
-            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
-            s->rows_valid = false;
-            InvalidateRect(hwnd, nullptr, false);
+            s.font = HFONT{static_cast<std::uint32_t>(wParam)};
+            s.rows_valid = false;
+            Repaint(hwnd);
             return 0;
-        case WM_GETFONT:
-            return s->font.value;
         case WM_PAINT:
-            Paint(hwnd, *s);
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, false);
+            Paint(hwnd, s);
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            s->focused = message == WM_SETFOCUS;
-            s->selecting = false;
-            InvalidateRect(hwnd, nullptr, false);
-            NotifyParent(hwnd, s->focused ? EN_SETFOCUS : EN_KILLFOCUS);
+            ShowFocusChange(hwnd, message, s.focused);
+            s.selecting = false;
+            NotifyParent(hwnd, s.focused ? EN_SETFOCUS : EN_KILLFOCUS);
             return 0;
         case WM_GETDLGCODE: {
             LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
@@ -538,98 +510,103 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTEXT: {
             const auto* text = reinterpret_cast<const char16_t*>(lParam);
             std::u16string next = text != nullptr ? text : u"";
-            if (next != s->model.Text()) {
-                s->model.SetText(std::move(next));
-                s->top_row = 0;
-                s->scroll_x = 0;
-                Changed(hwnd, *s);
+            if (next != s.model.Text()) {
+                s.model.SetText(std::move(next));
+                s.top_row = 0;
+                s.scroll_x = 0;
+                Changed(hwnd, s);
             }
             return 1;
         }
         case WM_GETTEXT:
-            return GetText(*s, wParam, lParam);
+            return GetText(s, wParam, lParam);
         case WM_GETTEXTLENGTH:
-            return s->model.Length();
+            return s.model.Length();
         case WM_LBUTTONDOWN: {
             if (GetFocus() != hwnd) {
                 SetFocus(hwnd);
             }
             const int pos =
-                PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            s->model.MoveCaret(pos, (wParam & MK_SHIFT) != 0);
-            s->selecting = true;
-            Moved(hwnd, *s);
+                PositionFromPoint(hwnd, s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            s.model.MoveCaret(pos, (wParam & MK_SHIFT) != 0);
+            s.selecting = true;
+            Moved(hwnd, s);
             return 0;
         }
         case WM_MOUSEMOVE:
-            if (s->selecting && (wParam & MK_LBUTTON)) {
-                s->model.MoveCaret(
-                    PositionFromPoint(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}),
-                    true);
-                Moved(hwnd, *s);
+            if (s.selecting && (wParam & MK_LBUTTON)) {
+                s.model.MoveCaret(
+                    PositionFromPoint(hwnd, s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), true);
+                Moved(hwnd, s);
             }
             return 0;
         case WM_LBUTTONUP:
-            s->selecting = false;
+            s.selecting = false;
             return 0;
         case WM_KEYDOWN:
-            KeyDown(hwnd, *s, static_cast<int>(wParam));
+            KeyDown(hwnd, s, static_cast<int>(wParam));
             return 0;
         case WM_CHAR:
-            Char(hwnd, *s, static_cast<char16_t>(wParam));
+            Char(hwnd, s, static_cast<char16_t>(wParam));
             return 0;
         case WM_VSCROLL:
-            if (HWND::FromParam(lParam) == s->bar) {
-                ScrollRows(hwnd, *s, LOWORD(wParam), HIWORD(wParam));
+            if (HWND::FromParam(lParam) == s.bar) {
+                ScrollRows(hwnd, s, LOWORD(wParam), HIWORD(wParam));
             }
             return 0;
         case WM_CUT:
             if (!IsReadOnly(hwnd)) {
-                Copy(hwnd, *s);
-                Clear(hwnd, *s);
+                Copy(hwnd, s);
+                Clear(hwnd, s);
             }
             return 0;
         case WM_COPY:
-            Copy(hwnd, *s);
+            Copy(hwnd, s);
             return 0;
         case WM_PASTE:
-            Paste(hwnd, *s);
+            Paste(hwnd, s);
             return 0;
         case WM_CLEAR:
-            Clear(hwnd, *s);
+            Clear(hwnd, s);
             return 0;
         case EM_GETSEL:
-            return GetSelection(*s, wParam, lParam);
+            return GetSelection(s, wParam, lParam);
         case EM_SETSEL:
-            s->model.Select(static_cast<int>(wParam), static_cast<int>(lParam));
-            Moved(hwnd, *s);
+            s.model.Select(static_cast<int>(wParam), static_cast<int>(lParam));
+            Moved(hwnd, s);
             return 0;
         case EM_REPLACESEL: {
             const auto* text = reinterpret_cast<const char16_t*>(lParam);
-            if (text != nullptr && s->model.ReplaceSelection(text)) {
-                Changed(hwnd, *s);
+            if (text != nullptr && s.model.ReplaceSelection(text)) {
+                Changed(hwnd, s);
             }
             return 0;
         }
         case EM_LIMITTEXT:
-            s->limit =
+            s.limit =
                 wParam == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
             return 0;
         case EM_SETREADONLY: {
             const std::uint32_t style = GetWindowStyle(hwnd);
             SetWindowStyle(hwnd, wParam ? style | ES_READONLY : style & ~ES_READONLY);
-            InvalidateRect(hwnd, nullptr, false);
+            Repaint(hwnd);
             return 1;
         }
         case EM_GETLINECOUNT:
-            EnsureRows(hwnd, *s);
-            return static_cast<LRESULT>(s->rows.size());
+            EnsureRows(hwnd, s);
+            return static_cast<LRESULT>(s.rows.size());
         case EM_SCROLLCARET:
-            Moved(hwnd, *s);
+            Moved(hwnd, s);
             return 1;
         default:
-            return DefWindowProc(hwnd, message, wParam, lParam);
+            return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
     }
+}
+
+}  // namespace
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunControlProc<EditState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

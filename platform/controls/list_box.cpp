@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/controls/button.h"
-#include "platform/controls/control_classes.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/string_list.h"
@@ -31,17 +31,8 @@ struct ListBoxState {
     Point last_tap_point;
 };
 
-ListBoxState* StateOf(HWND hwnd) {
-    return static_cast<ListBoxState*>(GetWindowData(hwnd));
-}
-
 int ItemHeight(HWND hwnd, const ListBoxState& s) {
-    const HDC hdc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(hdc, ControlFont(s.font));
-    const int h = LineHeightOf(hdc) + 2;
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return h;
+    return ControlLineHeight(hwnd, s.font) + 2;
 }
 
 Rect ItemArea(HWND hwnd, const ListBoxState& s) {
@@ -76,7 +67,7 @@ void SetTop(HWND hwnd, ListBoxState& s, int top) {
     top = std::clamp(top, 0, last);
     if (top != s.top) {
         s.top = top;
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
     }
     UpdateBar(hwnd, s);
 }
@@ -95,7 +86,7 @@ void ShowSelection(HWND hwnd, ListBoxState& s) {
 
 void Changed(HWND hwnd, ListBoxState& s) {
     SetTop(hwnd, s, s.top);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
 }
 
 void Paint(HWND hwnd, ListBoxState& s) {
@@ -144,7 +135,7 @@ void UserSelect(HWND hwnd, ListBoxState& s, int index) {
     }
     s.list.Select(index);
     ShowSelection(hwnd, s);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     if (Notifies(hwnd)) {
         NotifyParent(hwnd, LBN_SELCHANGE);
     }
@@ -209,127 +200,101 @@ void Scroll(HWND hwnd, ListBoxState& s, int code, int thumb) {
     }
 }
 
-void Create(HWND hwnd) {
-    auto* s = new ListBoxState;
-    SetWindowData(hwnd, s);
-    if (GetWindowStyle(hwnd) & WS_VSCROLL) {
-        RegisterControlClasses();
-        s->bar = CreateWindow(kScrollBarClass, nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0,
-                              0, hwnd, kOwnScrollBarId);
-    }
-}
-
 void Resize(HWND hwnd, ListBoxState& s) {
     if (s.bar) {
-        Rect c;
-        GetClientRect(hwnd, &c);
-        const int border = (GetWindowStyle(hwnd) & WS_BORDER) ? 1 : 0;
-        const int w = ScrollBarWidth();
-        MoveWindow(s.bar, c.right - border - w, c.top + border, w, c.Height() - 2 * border, true);
+        PlaceOwnScrollBar(hwnd, s.bar);
     }
     Changed(hwnd, s);
+}
+
+LRESULT HandleMessage(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    const int index = static_cast<int>(wParam);
+    switch (message) {
+        case WM_CREATE:
+            if (GetWindowStyle(hwnd) & WS_VSCROLL) {
+                s.bar = CreateOwnScrollBar(hwnd);
+            }
+            return 0;
+        case WM_SIZE:
+            Resize(hwnd, s);
+            return 0;
+        case WM_SETFONT:
+            s.font = HFONT{static_cast<std::uint32_t>(wParam)};
+            Changed(hwnd, s);
+            return 0;
+        case WM_PAINT:
+            Paint(hwnd, s);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN:
+            PenDown(hwnd, s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_KEYDOWN:
+            if (index == VK_UP || index == VK_DOWN) {
+                const int sel = s.list.Selection();
+                UserSelect(hwnd, s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
+            }
+            return 0;
+        case WM_VSCROLL:
+            if (HWND::FromParam(lParam) == s.bar) {
+                Scroll(hwnd, s, LOWORD(wParam), HIWORD(wParam));
+            }
+            return 0;
+        case LB_ADDSTRING: {
+            const int at = (GetWindowStyle(hwnd) & LBS_SORT) ? s.list.AddSorted(text)
+                                                             : s.list.Insert(-1, text);
+            Changed(hwnd, s);
+            return at;
+        }
+        case LB_INSERTSTRING: {
+            const int at = s.list.Insert(index, text);
+            Changed(hwnd, s);
+            return at;
+        }
+        case LB_DELETESTRING: {
+            const int left = s.list.Delete(index);
+            Changed(hwnd, s);
+            return left < 0 ? LB_ERR : left;
+        }
+        case LB_RESETCONTENT:
+            s.list.Clear();
+            s.top = 0;
+            Changed(hwnd, s);
+            return 0;
+        case LB_SETCURSEL: {
+            const bool ok = s.list.Select(index);
+            ShowSelection(hwnd, s);
+            Repaint(hwnd);
+            return ok && index >= 0 ? index : LB_ERR;
+        }
+        case LB_GETCURSEL:
+            return s.list.Selection() < 0 ? LB_ERR : s.list.Selection();
+        case LB_GETTEXT:
+            return s.list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
+        case LB_GETTEXTLEN:
+            return s.list.CopyText(index, nullptr);
+        case LB_GETCOUNT:
+            return s.list.Count();
+        case LB_GETTOPINDEX:
+            return s.top;
+        case LB_SETTOPINDEX:
+            SetTop(hwnd, s, index);
+            return 0;
+        case LB_GETITEMHEIGHT:
+            return ItemHeight(hwnd, s);
+        case LB_FINDSTRINGEXACT:
+            return s.list.FindExact(index, text);
+        default:
+            return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
+    }
 }
 
 }  // namespace
 
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ListBoxState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    const auto* text = reinterpret_cast<const char16_t*>(lParam);
-    const int index = static_cast<int>(wParam);
-    switch (message) {
-        case WM_CREATE:
-            Create(hwnd);
-            return 0;
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
-        case WM_SIZE:
-            Resize(hwnd, *s);
-            return 0;
-        case WM_SETFONT:
-            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
-            Changed(hwnd, *s);
-            return 0;
-        case WM_GETFONT:
-            return s->font.value;
-        case WM_PAINT:
-            Paint(hwnd, *s);
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            s->focused = message == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_LBUTTONDOWN:
-            PenDown(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return 0;
-        case WM_KEYDOWN:
-            if (index == VK_UP || index == VK_DOWN) {
-                const int sel = s->list.Selection();
-                UserSelect(hwnd, *s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
-            }
-            return 0;
-        case WM_VSCROLL:
-            if (HWND::FromParam(lParam) == s->bar) {
-                Scroll(hwnd, *s, LOWORD(wParam), HIWORD(wParam));
-            }
-            return 0;
-        case LB_ADDSTRING: {
-            const int at = (GetWindowStyle(hwnd) & LBS_SORT) ? s->list.AddSorted(text)
-                                                             : s->list.Insert(-1, text);
-            Changed(hwnd, *s);
-            return at;
-        }
-        case LB_INSERTSTRING: {
-            const int at = s->list.Insert(index, text);
-            Changed(hwnd, *s);
-            return at;
-        }
-        case LB_DELETESTRING: {
-            const int left = s->list.Delete(index);
-            Changed(hwnd, *s);
-            return left < 0 ? LB_ERR : left;
-        }
-        case LB_RESETCONTENT:
-            s->list.Clear();
-            s->top = 0;
-            Changed(hwnd, *s);
-            return 0;
-        case LB_SETCURSEL: {
-            const bool ok = s->list.Select(index);
-            ShowSelection(hwnd, *s);
-            InvalidateRect(hwnd, nullptr, false);
-            return ok && index >= 0 ? index : LB_ERR;
-        }
-        case LB_GETCURSEL:
-            return s->list.Selection() < 0 ? LB_ERR : s->list.Selection();
-        case LB_GETTEXT:
-            return s->list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
-        case LB_GETTEXTLEN:
-            return s->list.CopyText(index, nullptr);
-        case LB_GETCOUNT:
-            return s->list.Count();
-        case LB_GETTOPINDEX:
-            return s->top;
-        case LB_SETTOPINDEX:
-            SetTop(hwnd, *s, index);
-            return 0;
-        case LB_GETITEMHEIGHT:
-            return ItemHeight(hwnd, *s);
-        case LB_FINDSTRINGEXACT:
-            return s->list.FindExact(index, text);
-        default:
-            return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return RunControlProc<ListBoxState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

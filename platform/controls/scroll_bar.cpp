@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/controls/button.h"
+#include "platform/controls/control_classes.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -30,10 +32,6 @@ struct ScrollBarState {
     int track_pos = 0;
     int drag_offset = 0;  // pen offset from the thumb's top at the grab
 };
-
-ScrollBarState* StateOf(HWND hwnd) {
-    return static_cast<ScrollBarState*>(GetWindowData(hwnd));
-}
 
 struct Layout {
     Rect up, track, thumb, down;
@@ -161,7 +159,7 @@ void PenDown(HWND hwnd, ScrollBarState& s, Point p) {
         Notify(hwnd, CodeOf(s.pressed), s.pos);
         SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs);
     }
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
 }
 
 void PenMove(HWND hwnd, ScrollBarState& s, Point p) {
@@ -171,7 +169,7 @@ void PenMove(HWND hwnd, ScrollBarState& s, Point p) {
     const int pos = PositionAt(hwnd, s, p.y - s.drag_offset);
     if (pos != s.track_pos) {
         s.track_pos = pos;
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
         Notify(hwnd, SB_THUMBTRACK, pos);
     }
 }
@@ -184,7 +182,7 @@ void PenUp(HWND hwnd, ScrollBarState& s) {
     s.pressed = Part::None;
     KillTimer(hwnd, kRepeatTimer);
     ReleaseCapture();
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     if (was == Part::Thumb) {
         Notify(hwnd, SB_THUMBPOSITION, s.track_pos);
     }
@@ -242,7 +240,7 @@ bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) 
     }
     s.pos = std::clamp(s.pos, s.min, std::max(s.min, s.max - std::max(s.page - 1, 0)));
     if (redraw) {
-        InvalidateRect(hwnd, nullptr, false);
+        Repaint(hwnd);
     }
     return true;
 }
@@ -255,102 +253,109 @@ HWND BarWindow(HWND hwnd, int bar) {
     return bar == SB_VERT ? GetDlgItem(hwnd, kOwnScrollBarId) : HWND{};
 }
 
-}  // namespace
-
-LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ScrollBarState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, ScrollBarState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     const Point pen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-        case WM_CREATE:
-            SetWindowData(hwnd, new ScrollBarState);
-            return 0;
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
         case WM_PAINT:
-            Paint(hwnd, *s);
+            Paint(hwnd, s);
             return 0;
         case WM_ENABLE:
         case WM_SIZE:
-            InvalidateRect(hwnd, nullptr, false);
+            Repaint(hwnd);
             return 0;
         case WM_LBUTTONDOWN:
-            PenDown(hwnd, *s, pen);
+            PenDown(hwnd, s, pen);
             return 0;
         case WM_MOUSEMOVE:
-            PenMove(hwnd, *s, pen);
+            PenMove(hwnd, s, pen);
             return 0;
         case WM_LBUTTONUP:
         case WM_CAPTURECHANGED:
-            PenUp(hwnd, *s);
+            PenUp(hwnd, s);
             return 0;
         case WM_TIMER:
             if (wParam == kRepeatTimer) {
-                Repeat(hwnd, *s);
+                Repeat(hwnd, s);
             }
             return 0;
         case WM_KEYDOWN:
-            KeyDown(hwnd, *s, static_cast<int>(wParam));
+            KeyDown(hwnd, s, static_cast<int>(wParam));
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case SBM_SETPOS: {
-            const int old = s->pos;
+            const int old = s.pos;
             SCROLLINFO info;
             info.fMask = SIF_POS;
             info.nPos = static_cast<int>(wParam);
-            SetInfo(hwnd, *s, info, lParam != 0);
+            SetInfo(hwnd, s, info, lParam != 0);
             return old;
         }
         case SBM_GETPOS:
-            return s->pos;
+            return s.pos;
         case SBM_SETRANGE:
         case SBM_SETRANGEREDRAW: {
             SCROLLINFO info;
             info.fMask = SIF_RANGE;
             info.nMin = static_cast<int>(wParam);
             info.nMax = static_cast<int>(lParam);
-            SetInfo(hwnd, *s, info, message == SBM_SETRANGEREDRAW);
-            return s->pos;
+            SetInfo(hwnd, s, info, message == SBM_SETRANGEREDRAW);
+            return s.pos;
         }
         case SBM_GETRANGE:
             if (wParam) {
-                *reinterpret_cast<int*>(wParam) = s->min;
+                *reinterpret_cast<int*>(wParam) = s.min;
             }
             if (lParam) {
-                *reinterpret_cast<int*>(lParam) = s->max;
+                *reinterpret_cast<int*>(lParam) = s.max;
             }
             return 0;
         case SBM_SETSCROLLINFO:
             if (lParam) {
-                SetInfo(hwnd, *s, *reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
+                SetInfo(hwnd, s, *reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
             }
-            return s->pos;
+            return s.pos;
         case SBM_GETSCROLLINFO:
             if (lParam) {
                 auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
                 if (info->fMask & SIF_RANGE) {
-                    info->nMin = s->min;
-                    info->nMax = s->max;
+                    info->nMin = s.min;
+                    info->nMax = s.max;
                 }
                 if (info->fMask & SIF_PAGE) {
-                    info->nPage = static_cast<UINT>(s->page);
+                    info->nPage = static_cast<UINT>(s.page);
                 }
                 if (info->fMask & SIF_POS) {
-                    info->nPos = s->pos;
+                    info->nPos = s.pos;
                 }
                 if (info->fMask & SIF_TRACKPOS) {
-                    info->nTrackPos = s->pressed == Part::Thumb ? s->track_pos : s->pos;
+                    info->nTrackPos = s.pressed == Part::Thumb ? s.track_pos : s.pos;
                 }
             }
             return 1;
         default:
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
+}
+
+}  // namespace
+
+HWND CreateOwnScrollBar(HWND control) {
+    RegisterControlClasses();
+    return CreateWindow(kScrollBarClass, nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0,
+                        control, kOwnScrollBarId);
+}
+
+void PlaceOwnScrollBar(HWND control, HWND bar) {
+    Rect c;
+    GetClientRect(control, &c);
+    const int border = (GetWindowStyle(control) & WS_BORDER) ? 1 : 0;
+    const int w = ScrollBarWidth();
+    MoveWindow(bar, c.right - border - w, c.top + border, w, c.Height() - 2 * border, true);
+}
+
+LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunControlProc<ScrollBarState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 int SetScrollPos(HWND hwnd, int bar, int position, bool redraw) {

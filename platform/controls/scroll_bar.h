@@ -52,6 +52,10 @@ struct SCROLLINFO {
 
 // The id of the bar a control makes for its own WS_VSCROLL style.
 inline constexpr int kOwnScrollBarId = 0x7FF0;
+// Makes that bar, a vertical scroll bar child of `control`.
+HWND CreateOwnScrollBar(HWND control);
+// Moves it along the control's right edge, inside its border.
+void PlaceOwnScrollBar(HWND control, HWND bar);
 
 // Return the previous position (SetScrollPos) or success.
 int SetScrollPos(HWND hwnd, int bar, int position, bool redraw);

@@ -19,6 +19,10 @@ HFONT FontOf(HWND hwnd) {
     return HFONT{static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(GetWindowData(hwnd)))};
 }
 
+void SetFontOf(HWND hwnd, HFONT font) {
+    SetWindowData(hwnd, reinterpret_cast<void*>(static_cast<std::uintptr_t>(font.value)));
+}
+
 void Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
@@ -45,10 +49,7 @@ void Paint(HWND hwnd) {
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFONT:
-            SetWindowData(hwnd, reinterpret_cast<void*>(static_cast<std::uintptr_t>(wParam)));
-            if (lParam) {
-                InvalidateRect(hwnd, nullptr, false);
-            }
+            SetFontOf(hwnd, TakeFont(hwnd, wParam, lParam));
             return 0;
         case WM_GETFONT:
             return FontOf(hwnd).value;
@@ -56,11 +57,8 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             Paint(hwnd);
             return 0;
         case WM_SETTEXT:
-        case WM_ENABLE: {
-            const LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            InvalidateRect(hwnd, nullptr, false);
-            return r;
-        }
+        case WM_ENABLE:
+            return RepaintAfterDefault(hwnd, message, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case WM_LBUTTONUP:

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/controls/button.h"
+#include "platform/controls/control_state.h"
+#include "platform/controls/control_support.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -23,21 +25,12 @@ struct TabState {
     bool focused = false;
 };
 
-TabState* StateOf(HWND hwnd) {
-    return static_cast<TabState*>(GetWindowData(hwnd));
-}
-
 bool AtBottom(HWND hwnd) {
     return (GetWindowStyle(hwnd) & TCS_BOTTOM) != 0;
 }
 
 int StripHeight(HWND hwnd, const TabState& s) {
-    const HDC hdc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(hdc, ControlFont(s.font));
-    const int h = LineHeightOf(hdc) + 6;
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return h;
+    return ControlLineHeight(hwnd, s.font) + 6;
 }
 
 Rect Strip(HWND hwnd, const TabState& s) {
@@ -187,102 +180,95 @@ LRESULT GetItem(const TabState& s, int index, TCITEM* item) {
     return 1;
 }
 
-}  // namespace
-
-LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    TabState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+LRESULT HandleMessage(HWND hwnd, TabState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
-        case WM_CREATE:
-            SetWindowData(hwnd, new TabState);
-            return 0;
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
         case WM_SETFONT:
-            s->font = HFONT{static_cast<std::uint32_t>(wParam)};
-            InvalidateRect(hwnd, nullptr, false);
+            s.font = HFONT{static_cast<std::uint32_t>(wParam)};
+            Repaint(hwnd);
             return 0;
         case WM_GETFONT:
-            return s->font.value;
+            return s.font.value;
         case WM_PAINT:
-            Paint(hwnd, *s);
+            Paint(hwnd, s);
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            s->focused = message == WM_SETFOCUS;
-            RedrawStrip(hwnd, *s);
+            s.focused = message == WM_SETFOCUS;
+            RedrawStrip(hwnd, s);
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_LBUTTONDOWN: {
             const Point p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            const std::vector<Rect> rects = TabRects(hwnd, *s);
+            const std::vector<Rect> rects = TabRects(hwnd, s);
             for (std::size_t i = 0; i < rects.size(); ++i) {
                 if (rects[i].Contains(p)) {
                     if (GetFocus() != hwnd) {
                         SetFocus(hwnd);
                     }
-                    Select(hwnd, *s, static_cast<int>(i), true);
+                    Select(hwnd, s, static_cast<int>(i), true);
                     break;
                 }
             }
             return 0;
         }
         case WM_KEYDOWN:
-            KeyDown(hwnd, *s, index);
+            KeyDown(hwnd, s, index);
             return 0;
         case TCM_INSERTITEM: {
             const auto* item = reinterpret_cast<const TCITEM*>(lParam);
-            const int at = std::clamp(index, 0, static_cast<int>(s->tabs.size()));
+            const int at = std::clamp(index, 0, static_cast<int>(s.tabs.size()));
             std::u16string text;
             if (item != nullptr && (item->mask & TCIF_TEXT) && item->pszText != nullptr) {
                 text = item->pszText;
             }
-            s->tabs.insert(s->tabs.begin() + at, std::move(text));
-            if (s->selection < 0) {
-                s->selection = 0;  // the first tab is selected from the start
-            } else if (s->selection >= at && s->tabs.size() > 1) {
-                ++s->selection;
+            s.tabs.insert(s.tabs.begin() + at, std::move(text));
+            if (s.selection < 0) {
+                s.selection = 0;  // the first tab is selected from the start
+            } else if (s.selection >= at && s.tabs.size() > 1) {
+                ++s.selection;
             }
-            RedrawStrip(hwnd, *s);
+            RedrawStrip(hwnd, s);
             return at;
         }
         case TCM_SETITEM: {
             const auto* item = reinterpret_cast<const TCITEM*>(lParam);
-            if (item == nullptr || index < 0 || index >= static_cast<int>(s->tabs.size())) {
+            if (item == nullptr || index < 0 || index >= static_cast<int>(s.tabs.size())) {
                 return 0;
             }
             if ((item->mask & TCIF_TEXT) && item->pszText != nullptr) {
-                s->tabs[static_cast<std::size_t>(index)] = item->pszText;
+                s.tabs[static_cast<std::size_t>(index)] = item->pszText;
             }
-            RedrawStrip(hwnd, *s);
+            RedrawStrip(hwnd, s);
             return 1;
         }
         case TCM_GETITEM:
-            return GetItem(*s, index, reinterpret_cast<TCITEM*>(lParam));
+            return GetItem(s, index, reinterpret_cast<TCITEM*>(lParam));
         case TCM_GETITEMCOUNT:
-            return static_cast<LRESULT>(s->tabs.size());
+            return static_cast<LRESULT>(s.tabs.size());
         case TCM_DELETEALLITEMS:
-            s->tabs.clear();
-            s->selection = -1;
-            RedrawStrip(hwnd, *s);
+            s.tabs.clear();
+            s.selection = -1;
+            RedrawStrip(hwnd, s);
             return 1;
         case TCM_GETCURSEL:
         case TCM_GETCURFOCUS:
-            return s->selection;
+            return s.selection;
         case TCM_SETCURSEL:
-            return Select(hwnd, *s, index, false);
+            return Select(hwnd, s, index, false);
         case TCM_SETCURFOCUS:
-            Select(hwnd, *s, index, true);
+            Select(hwnd, s, index, true);
             return 0;
         default:
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
+}
+
+}  // namespace
+
+LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunControlProc<TabState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/controls/button.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -26,10 +27,6 @@ struct UpDownState {
     HWND buddy;
     int pressed = 0;  // +1 upper arrow, -1 lower arrow, 0 none
 };
-
-UpDownState* StateOf(HWND hwnd) {
-    return static_cast<UpDownState*>(GetWindowData(hwnd));
-}
 
 bool HasStyle(HWND hwnd, unsigned style) {
     return (GetWindowStyle(hwnd) & style) != 0;
@@ -117,7 +114,7 @@ void PenDown(HWND hwnd, UpDownState& s, Point p) {
     Rect c;
     GetClientRect(hwnd, &c);
     s.pressed = p.y < c.top + c.Height() / 2 ? 1 : -1;
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     Step(hwnd, s, s.pressed);
     SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs);
 }
@@ -128,103 +125,96 @@ void PenUp(HWND hwnd, UpDownState& s) {
     }
     s.pressed = 0;
     KillTimer(hwnd, kRepeatTimer);
-    InvalidateRect(hwnd, nullptr, false);
+    Repaint(hwnd);
     Notify(hwnd, SB_ENDSCROLL, s.pos);
+}
+
+LRESULT HandleMessage(HWND hwnd, UpDownState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            if (HasStyle(hwnd, UDS_AUTOBUDDY) && (GetWindowStyle(hwnd) & WS_CHILD)) {
+                // Created just before us: the previous sibling at this moment.
+                s.buddy = GetWindow(hwnd, GW_HWNDPREV);
+            }
+            return 0;
+        case WM_PAINT:
+            Paint(hwnd, s);
+            return 0;
+        case WM_ENABLE:
+            Repaint(hwnd);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        case WM_LBUTTONDOWN:
+            PenDown(hwnd, s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+            PenUp(hwnd, s);
+            return 0;
+        case WM_TIMER:
+            if (wParam == kRepeatTimer && s.pressed != 0) {
+                SetTimer(hwnd, kRepeatTimer, kRepeatMs);
+                Step(hwnd, s, s.pressed);
+            }
+            return 0;
+        case WM_KEYDOWN:
+            if (HasStyle(hwnd, UDS_ARROWKEYS) && (wParam == VK_UP || wParam == VK_DOWN)) {
+                Step(hwnd, s, wParam == VK_UP ? 1 : -1);
+                Notify(hwnd, SB_ENDSCROLL, s.pos);
+            }
+            return 0;
+        case UDM_SETRANGE:
+            s.upper = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
+            s.lower = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
+            s.pos = Clamp(s, s.pos);
+            return 0;
+        case UDM_SETRANGE32:
+            s.lower = static_cast<int>(wParam);
+            s.upper = static_cast<int>(lParam);
+            s.pos = Clamp(s, s.pos);
+            return 0;
+        case UDM_GETRANGE:
+            return MAKELPARAM(static_cast<unsigned>(s.upper), static_cast<unsigned>(s.lower));
+        case UDM_GETRANGE32:
+            if (wParam) {
+                *reinterpret_cast<int*>(wParam) = s.lower;
+            }
+            if (lParam) {
+                *reinterpret_cast<int*>(lParam) = s.upper;
+            }
+            return 0;
+        case UDM_SETPOS:
+        case UDM_SETPOS32: {
+            const int old = s.pos;
+            const int wanted =
+                message == UDM_SETPOS
+                    ? static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)))
+                    : static_cast<int>(lParam);
+            s.pos = Clamp(s, wanted);
+            WriteBuddy(hwnd, s);
+            return old;
+        }
+        case UDM_GETPOS:
+            return s.pos & 0xFFFF;
+        case UDM_GETPOS32:
+            return s.pos;
+        case UDM_SETBUDDY: {
+            const HWND old = s.buddy;
+            s.buddy = HWND::FromParam(static_cast<std::intptr_t>(wParam));
+            return old.ToParam();
+        }
+        case UDM_GETBUDDY:
+            return s.buddy.ToParam();
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
+    }
 }
 
 }  // namespace
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    UpDownState* s = StateOf(hwnd);
-    if (s == nullptr && message != WM_CREATE) {
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    switch (message) {
-        case WM_CREATE: {
-            auto* state = new UpDownState;
-            SetWindowData(hwnd, state);
-            if (HasStyle(hwnd, UDS_AUTOBUDDY) && (GetWindowStyle(hwnd) & WS_CHILD)) {
-                // Created just before us: the previous sibling at this moment.
-                state->buddy = GetWindow(hwnd, GW_HWNDPREV);
-            }
-            return 0;
-        }
-        case WM_DESTROY:
-            delete s;
-            SetWindowData(hwnd, nullptr);
-            return 0;
-        case WM_PAINT:
-            Paint(hwnd, *s);
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, false);
-            return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_LBUTTONDOWN:
-            PenDown(hwnd, *s, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return 0;
-        case WM_LBUTTONUP:
-        case WM_CAPTURECHANGED:
-            PenUp(hwnd, *s);
-            return 0;
-        case WM_TIMER:
-            if (wParam == kRepeatTimer && s->pressed != 0) {
-                SetTimer(hwnd, kRepeatTimer, kRepeatMs);
-                Step(hwnd, *s, s->pressed);
-            }
-            return 0;
-        case WM_KEYDOWN:
-            if (HasStyle(hwnd, UDS_ARROWKEYS) && (wParam == VK_UP || wParam == VK_DOWN)) {
-                Step(hwnd, *s, wParam == VK_UP ? 1 : -1);
-                Notify(hwnd, SB_ENDSCROLL, s->pos);
-            }
-            return 0;
-        case UDM_SETRANGE:
-            s->upper = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-            s->lower = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-            s->pos = Clamp(*s, s->pos);
-            return 0;
-        case UDM_SETRANGE32:
-            s->lower = static_cast<int>(wParam);
-            s->upper = static_cast<int>(lParam);
-            s->pos = Clamp(*s, s->pos);
-            return 0;
-        case UDM_GETRANGE:
-            return MAKELPARAM(static_cast<unsigned>(s->upper), static_cast<unsigned>(s->lower));
-        case UDM_GETRANGE32:
-            if (wParam) {
-                *reinterpret_cast<int*>(wParam) = s->lower;
-            }
-            if (lParam) {
-                *reinterpret_cast<int*>(lParam) = s->upper;
-            }
-            return 0;
-        case UDM_SETPOS:
-        case UDM_SETPOS32: {
-            const int old = s->pos;
-            const int wanted =
-                message == UDM_SETPOS
-                    ? static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)))
-                    : static_cast<int>(lParam);
-            s->pos = Clamp(*s, wanted);
-            WriteBuddy(hwnd, *s);
-            return old;
-        }
-        case UDM_GETPOS:
-            return s->pos & 0xFFFF;
-        case UDM_GETPOS32:
-            return s->pos;
-        case UDM_SETBUDDY: {
-            const HWND old = s->buddy;
-            s->buddy = HWND::FromParam(static_cast<std::intptr_t>(wParam));
-            return old.ToParam();
-        }
-        case UDM_GETBUDDY:
-            return s->buddy.ToParam();
-        default:
-            return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return RunControlProc<UpDownState>(hwnd, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/controls/control_support.h"
 #include "platform/menus/menu_table.h"
 #include "platform/menus/menu_window.h"
 #include "platform/windows/message_queue.h"
@@ -54,14 +55,10 @@ class Tracker {
                 case WM_KEYDOWN:
                     Key(static_cast<int>(msg.wParam));
                     break;
-                case WM_KEYUP:
-                case WM_CHAR:
-                case WM_LBUTTONDBLCLK:
-                case WM_RBUTTONDOWN:
-                case WM_RBUTTONUP:
-                    break;  // input belongs to the menu while it is open
                 default:
-                    DispatchMessage(&msg);
+                    if (!IsInputHeldByPopup(msg.message)) {
+                        DispatchMessage(&msg);
+                    }
                     break;
             }
         }
