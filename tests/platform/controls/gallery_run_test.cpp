@@ -1,71 +1,32 @@
 // The gallery in a real desktop window: SDL2 under Xvfb, photographed from
 // the X screen with the same script as the windowing layer's demonstration.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/desktop_screenshot.h"
 
+namespace wf::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-int RunProgram(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    bool Is(int x, int y, int r, int g, int b) const {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        return p[0] == r && p[1] == g && p[2] == b;
-    }
-    int Luma(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-    }
-};
-
 TEST(GalleryRunTest, TheDemonstrationDialogAndTheMenuBarShowInARealWindow) {
-    if (RunProgram(
-            {"sh", "-c", "command -v xvfb-run >/dev/null && command -v import >/dev/null"}) != 0) {
-        GTEST_SKIP() << "xvfb-run or import is not installed";
+    const std::string missing = FirstMissingProgram({"xvfb-run", "import"});
+    if (!missing.empty()) {
+        GTEST_SKIP() << missing << " is not installed";
     }
     const fs::path shot =
         fs::temp_directory_path() / ("wf_gallery_" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(RunProgram({"xvfb-run", "-a", "-s", "-screen 0 800x800x24", "sh",
-                          WF_SOURCE_DIR "/tests/platform/data/desktop_run.sh", WF_GALLERY,
-                          shot.string()}),
+    ASSERT_EQ(RunScriptUnderXvfb(WF_SOURCE_DIR "/tests/platform/data/desktop_run.sh",
+                                 {WF_GALLERY, shot.string()}),
               0);
-    Shot image;
-    int channels = 0;
-    unsigned char* data = stbi_load(shot.c_str(), &image.width, &image.height, &channels, 3);
-    ASSERT_NE(data, nullptr);
-    image.rgb.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 3);
-    stbi_image_free(data);
+    Screenshot image;
+    ASSERT_TRUE(LoadScreenshot(shot, &image));
     fs::remove(shot);
 
     // The dialog's caption strip: the first rows that are mostly the caption
@@ -101,7 +62,7 @@ TEST(GalleryRunTest, TheDemonstrationDialogAndTheMenuBarShowInARealWindow) {
     long dark = 0;
     for (int y = bottom; y < std::min(image.height, bottom + 500); ++y) {
         for (int x = left; x < right; ++x) {
-            dark += image.Luma(x, y) < 80 ? 1 : 0;
+            dark += image.Dark(x, y) ? 1 : 0;
         }
     }
     EXPECT_GT(dark, 3000);
@@ -119,3 +80,4 @@ TEST(GalleryRunTest, TheDemonstrationDialogAndTheMenuBarShowInARealWindow) {
 }
 
 }  // namespace
+}  // namespace wf::test
