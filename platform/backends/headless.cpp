@@ -215,11 +215,20 @@ void SetHeadlessIdleHook(std::function<bool()> hook) {
 int RunUntilIdle() {
     int dispatched = 0;
     MSG msg;
-    while (PeekMessage(&msg, {}, 0, 0, PM_NOREMOVE)) {
-        if (msg.message == WM_QUIT) {
-            break;  // left for the caller's loop to see
+    for (;;) {
+        // One look a message: each look may deliver the next input, which
+        // must not overtake what was due before it (a timer after a pause).
+        const int pending = PendingInjectedInput();
+        if (!PeekMessage(&msg, {}, 0, 0, PM_REMOVE)) {
+            if (PendingInjectedInput() < pending) {
+                continue;  // a pause ended the delivery; the input after it is still to come
+            }
+            break;
         }
-        PeekMessage(&msg, {}, 0, 0, PM_REMOVE);
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));  // left for the caller's loop to see
+            break;
+        }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
         ++dispatched;

@@ -41,7 +41,10 @@ int PendingInjectedInput();
 void SetHeadlessIdleHook(std::function<bool()> hook);
 
 // Gets, translates and dispatches until nothing is left: no message, no
-// damage, no injected input, no due timer. Returns how many were dispatched.
+// damage, no injected input, no due timer. A pause item does not stop it:
+// the clock moves on, the timers due by then run, then the input after the
+// pause is delivered. It stops before a WM_QUIT, which stays for the
+// caller's loop. Returns how many were dispatched.
 int RunUntilIdle();
 
 std::uint32_t HeadlessClock();

@@ -355,5 +355,32 @@ TEST_F(MessageQueueTest, TimersFireWhenDue) {
     EXPECT_TRUE(Log.empty());
 }
 
+TEST_F(MessageQueueTest, InputAfterAPauseIsDeliveredOnceTheTimersDueByThenRan) {
+    const HWND hwnd = MakeWindow();
+    RunUntilIdle();
+    ASSERT_EQ(SetTimer(hwnd, 9, 500), 9u);
+    const std::uint32_t start = HeadlessClock();
+    Log.clear();
+    InjectPause(500);
+    InjectTap({10, 10});
+    InjectPause(100);
+    InjectPause(100);
+    InjectTap({20, 20});
+    RunUntilIdle();
+    KillTimer(hwnd, 9);
+
+    std::vector<UINT> seen;
+    for (const Seen& s : Log) {
+        if (s.message == WM_TIMER || s.message == WM_LBUTTONDOWN || s.message == WM_LBUTTONUP) {
+            seen.push_back(s.message);
+        }
+    }
+    const std::vector<UINT> expected{WM_TIMER, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN,
+                                     WM_LBUTTONUP};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(PendingInjectedInput(), 0);
+    EXPECT_GE(HeadlessClock() - start, 700u);
+}
+
 }  // namespace
 }  // namespace wf
