@@ -94,23 +94,31 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
             argument = argument.substr(0, equals);
             hasInlineValue = true;
         }
+        // Its value: after the '=' or the next argument. An error text when it
+        // takes none but got one, or takes one and has none.
+        const auto takeValue = [&](bool takesValue, std::string_view& value) -> std::string {
+            if (hasInlineValue && !takesValue) {
+                return "option " + Quoted(argument) + " takes no value";
+            }
+            if (takesValue) {
+                if (hasInlineValue) {
+                    value = inlineValue;
+                } else if (i + 1 < argc) {
+                    value = argv[++i];
+                } else {
+                    return "option " + Quoted(argument) + " needs a value";
+                }
+            }
+            return {};
+        };
         const OptionSpec* spec = FindOption(argument);
         if (spec == nullptr) {
             if (const SearchOptionSpec* search = FindSearchOption(argument)) {
                 std::string_view value;
-                if (hasInlineValue && !search->takesValue) {
-                    return Fail("option " + Quoted(argument) + " takes no value");
+                std::string error = takeValue(search->takesValue, value);
+                if (error.empty()) {
+                    error = ApplySearchOption(*search, value, options.search);
                 }
-                if (search->takesValue) {
-                    if (hasInlineValue) {
-                        value = inlineValue;
-                    } else if (i + 1 < argc) {
-                        value = argv[++i];
-                    } else {
-                        return Fail("option " + Quoted(argument) + " needs a value");
-                    }
-                }
-                const std::string error = ApplySearchOption(*search, value, options.search);
                 if (!error.empty()) {
                     return Fail(error);
                 }
@@ -119,21 +127,12 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
             return Fail((argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
                         Quoted(argument));
         }
-        if (hasInlineValue && !spec->takesValue) {
-            return Fail("option " + Quoted(argument) + " takes no value");
-        }
         std::string_view value;
-        if (spec->takesValue) {
-            if (hasInlineValue) {
-                value = inlineValue;
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                return Fail("option " + Quoted(argument) + " needs a value");
-            }
-            if (value.empty()) {
-                return Fail("option " + Quoted(argument) + " needs a value");
-            }
+        if (const std::string error = takeValue(spec->takesValue, value); !error.empty()) {
+            return Fail(error);
+        }
+        if (spec->takesValue && value.empty()) {
+            return Fail("option " + Quoted(argument) + " needs a value");
         }
         switch (spec->kind) {
             case OptionKind::ShowProfile:
