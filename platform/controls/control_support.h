@@ -74,13 +74,13 @@ HFONT TakeFont(HWND control, WPARAM wParam, LPARAM lParam);
 void ShowFocusChange(HWND control, UINT message, bool& focused);
 // WM_SETTEXT and WM_ENABLE for a control whose face shows its text: the
 // default answer, then a repaint.
+LRESULT RepaintAfterDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 // The default of a control with a font and a focus mark, after its own
 // answers: WM_GETFONT gives `font`, WM_ENABLE repaints, WM_SETFOCUS and
 // WM_KILLFOCUS note the focus in `focused` and repaint; the rest goes to
 // DefWindowProc.
 LRESULT DefControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, HFONT font,
                        bool& focused);
-LRESULT RepaintAfterDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 // Input that a pop-up's modal loop (a drop-down list, a menu) keeps from the
 // windows below while it is open, and does not use itself.
 bool IsInputHeldByPopup(UINT message);
