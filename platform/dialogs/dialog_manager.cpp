@@ -104,9 +104,12 @@ bool IsDialogMessage(HWND dialog, const MSG* msg) {
         return false;
     }
     const int key = static_cast<int>(msg->wParam);
-    const LRESULT code =
-        msg->hwnd != dialog ? SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, 0) : 0;
-    if (code & DLGC_WANTALLKEYS) {
+    // The control sees the message itself, so that it can claim a single
+    // key (an Escape that erases instead of cancelling) and leave the rest.
+    const LRESULT code = msg->hwnd != dialog ? SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam,
+                                                           reinterpret_cast<LPARAM>(msg))
+                                             : 0;
+    if (code & DLGC_WANTMESSAGE) {
         return false;
     }
     if (msg->message == WM_CHAR) {

@@ -3,9 +3,13 @@
 // Tab and Shift+Tab move the focus through the visible, enabled controls
 // with WS_TABSTOP in tab order (an edit control then selects all its
 // text); Enter clicks the focused push button, else the default button,
-// else sends IDOK; Escape sends IDCANCEL. A control whose WM_GETDLGCODE
-// answer includes DLGC_WANTALLKEYS (or DLGC_WANTTAB for Tab) keeps those
-// keys. The modal loop asks IsDialogMessage first for every message.
+// else sends IDOK; Escape sends IDCANCEL. Before that the control with the
+// key is asked WM_GETDLGCODE with lParam the MSG*: an answer with
+// DLGC_WANTALLKEYS (DLGC_WANTMESSAGE) keeps this message for the control,
+// DLGC_WANTTAB keeps Tab. A replaced edit procedure that claims only the
+// Escape key-down and its character thus gets Escape (and its key-up)
+// while Escape still cancels from every other control. The modal loop asks
+// IsDialogMessage first for every message.
 #pragma once
 
 #include "platform/windows/messages.h"

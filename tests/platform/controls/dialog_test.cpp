@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "controls_fixture.h"
@@ -115,6 +116,78 @@ TEST_F(DialogTest, EscapeSendsCancel) {
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
+}
+
+WNDPROC SavedFieldProc = nullptr;
+
+// A field procedure put on top of the edit control, as a program's own does
+// it: Escape is kept from the dialog manager, and its key-up erases the
+// character before the caret by posting Left and Delete to the field.
+LRESULT EscapeErasesProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETDLGCODE) {
+        const LRESULT code = CallWindowProc(SavedFieldProc, field, message, wParam, lParam);
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        const bool escape = msg != nullptr && msg->wParam == VK_ESCAPE &&
+                            (msg->message == WM_KEYDOWN || msg->message == WM_CHAR);
+        return escape ? code | DLGC_WANTMESSAGE : code;
+    }
+    if (message == WM_KEYUP && wParam == VK_ESCAPE) {
+        DWORD start = 0;
+        SendMessage(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        if (start != 0) {
+            PostMessage(field, WM_KEYDOWN, VK_LEFT, 0);
+            PostMessage(field, WM_KEYUP, VK_LEFT, 0);
+            PostMessage(field, WM_KEYDOWN, VK_DELETE, 0);
+            PostMessage(field, WM_KEYUP, VK_DELETE, 0);
+        }
+    }
+    return CallWindowProc(SavedFieldProc, field, message, wParam, lParam);
+}
+
+INT_PTR EscapeFieldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const INT_PTR result = SearchLikeProc(dialog, message, wParam, lParam);
+    if (message == WM_INITDIALOG) {
+        SavedFieldProc = SetWindowProc(GetDlgItem(dialog, 4001), EscapeErasesProc);
+    }
+    return result;
+}
+
+TEST_F(DialogTest, AFieldThatClaimsEscapeErasesWhileEscapeElsewhereStillCancels) {
+    struct Case {
+        int focus_id;
+        int caret;
+        const char16_t* text_after;  // null: the dialog is cancelled
+    };
+    const Case cases[] = {
+        {4001, 3, u"wod"},
+        {4001, 0, u"word"},
+        {4002, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus_id * 10 + c.caret);
+        DialogLog.clear();
+        std::u16string text;
+        std::vector<std::function<void()>> steps{[&] {
+            SetFocus(Item(c.focus_id));
+            SendMessage(Item(4001), EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
+            InjectKeyPress(VK_ESCAPE);
+        }};
+        if (c.text_after != nullptr) {
+            steps.push_back([&] {
+                text = TextOf(Item(4001));
+                InjectTap(At(Item(IDCANCEL)));
+            });
+        }
+        Script(steps);
+        EXPECT_EQ(DialogBoxIndirectParam(kTemplate, parent_, EscapeFieldProc,
+                                         reinterpret_cast<LPARAM>(u"word")),
+                  0);
+        EXPECT_TRUE(ScriptFinished());
+        EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
+        if (c.text_after != nullptr) {
+            EXPECT_EQ(text, c.text_after);
+        }
+    }
 }
 
 TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
