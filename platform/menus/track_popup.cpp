@@ -1,11 +1,13 @@
 #include "platform/menus/track_popup.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/controls/control_support.h"
 #include "platform/menus/menu_table.h"
 #include "platform/menus/menu_window.h"
+#include "platform/shell/gestures.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -20,7 +22,10 @@ inline bool Tracking = false;
 
 class Tracker {
   public:
-    Tracker(UINT flags, HWND owner) : flags_(flags), owner_(owner) {}
+    // A menu opened by a tap-and-hold starts with the pen still down at
+    // `at`; that stroke's trembles must not arm the item under it.
+    Tracker(UINT flags, HWND owner, Point at)
+        : flags_(flags), owner_(owner), held_at_(at), held_(GetKeyState(VK_LBUTTON) < 0) {}
 
     bool OpenFirst(HMENU menu, Point at) {
         const Size size = Measure(menu);
@@ -179,9 +184,17 @@ class Tracker {
             if (armed_ && index >= 0) {
                 Choose(open, index);
             }
+            held_ = false;
             return;
         }
-        armed_ = true;
+        if (msg.message == WM_LBUTTONDOWN) {
+            held_ = false;
+        }
+        if (!held_ || std::abs(screen.x - held_at_.x) > kTapAndHoldSlop ||
+            std::abs(screen.y - held_at_.y) > kTapAndHoldSlop) {
+            armed_ = true;
+            held_ = false;
+        }
         detail::SetHotItem(open, index);
         const detail::MenuItem* item = ItemOf(open, index);
         if (item != nullptr && (item->flags & MF_POPUP) && item->IsEnabled()) {
@@ -246,6 +259,8 @@ class Tracker {
     HWND owner_;
     // A deque keeps each level where it is: the windows point at them.
     std::deque<OpenMenu> levels_;
+    Point held_at_;
+    bool held_;           // the opening stroke is down and has not left the slop
     bool armed_ = false;  // a stroke began or passed inside the menu
     bool done_ = false;
     UINT chosen_ = 0;
@@ -259,7 +274,7 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int /*reserved*/, HWND 
         return 0;
     }
     Tracking = true;
-    Tracker tracker(flags, owner);
+    Tracker tracker(flags, owner, {x, y});
     UINT chosen = 0;
     if (tracker.OpenFirst(menu, {x, y})) {
         chosen = tracker.Run();

@@ -4,7 +4,8 @@
 // loop until the user chooses an item, taps outside every open level or
 // presses Escape. Pen: the release of a stroke that began (or passed)
 // inside the menu chooses the item under it, so the lift that ends a
-// tap-and-hold does not; hovering or tapping a sub-menu item opens that
+// tap-and-hold does not, nor does it after the held pen trembled within the
+// hold's slop of the point; hovering or tapping a sub-menu item opens that
 // sub-menu beside it. Keys: Up, Down, Right (open), Left (close), Enter,
 // Escape. Greyed items and separators are never chosen.
 //

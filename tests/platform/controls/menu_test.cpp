@@ -68,6 +68,37 @@ TEST_F(MenuTest, ATapOutsideAGreyedItemOrTheOpeningReleaseChoosesNothing) {
     DestroyMenu(menu);
 }
 
+TEST_F(MenuTest, TheHeldPenTremblingBeforeItsLiftChoosesNothing) {
+    // The edit fields' menu, opened by a tap-and-hold at (100, 300): the
+    // pen is still down and lies on the item in the middle ("Paste").
+    const HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, WM_CUT, u"Cut");
+    AppendMenu(menu, MF_STRING, WM_COPY, u"Copy");
+    AppendMenu(menu, MF_STRING, WM_PASTE, u"Paste");
+    AppendMenu(menu, MF_STRING, WM_CLEAR, u"Clear");
+    InjectPenDown({100, 300});
+    RunUntilIdle();
+    Script({[] {
+                InjectPenMove({102, 301});  // within the hold's slop
+                InjectPenUp({102, 301});
+            },
+            [] {
+                InjectTap({5, 5});
+            }});
+    EXPECT_EQ(TrackPopupMenu(menu, kContextFlags, 100, 300, 0, parent_, nullptr), 0);
+    EXPECT_TRUE(ScriptFinished());
+    // Dragging on from the hold to an item and lifting there does choose it.
+    InjectPenDown({100, 300});
+    RunUntilIdle();
+    Script({[] {
+        InjectPenMove({110, 300 - 24});  // one row up: "Copy"
+        InjectPenUp({110, 300 - 24});
+    }});
+    EXPECT_EQ(TrackPopupMenu(menu, kContextFlags, 100, 300, 0, parent_, nullptr),
+              static_cast<int>(WM_COPY));
+    DestroyMenu(menu);
+}
+
 TEST_F(MenuTest, TheMenuIsCentredVerticallyOnThePoint) {
     const HMENU menu = ContextMenu(true);
     Rect r;
