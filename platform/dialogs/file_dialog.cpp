@@ -173,7 +173,12 @@ void Confirm(HWND dialog, Session& s) {
         Refuse(dialog, PlatformText::FolderNotFound, FromUtf8(full.parent_path().string()));
         return;
     }
-    if (s.save && (flags & OFN_OVERWRITEPROMPT) && exists) {
+    // The handheld's file system ignores one final dot, and a program that
+    // saves there drops it: "name." replaces "name" and must ask as well.
+    const bool replaces =
+        exists || (path.size() > 1 && path.back() == u'.' &&
+                   fs::is_regular_file(fs::path(ToUtf8(path.substr(0, path.size() - 1))), ec));
+    if (s.save && (flags & OFN_OVERWRITEPROMPT) && replaces) {
         std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
         GetWindowText(dialog, title.data(), static_cast<int>(title.size()));
         const int answer = MessageBox(

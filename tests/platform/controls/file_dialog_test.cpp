@@ -172,6 +172,23 @@ TEST_F(FileDialogTest, ReplacingAFileAsksFirstAndNoKeepsTheDialogOpen) {
     EXPECT_EQ(std::u16string(file_.data()), Under("de-en.txt"));
 }
 
+TEST_F(FileDialogTest, ANameWithAFinalDotAsksBeforeReplacingTheFileWithoutIt) {
+    int questions = 0;
+    Script({[] {
+                TypeName(u"de-en.txt.");
+                InjectKeyPress(VK_RETURN);
+            },
+            [&] {
+                questions += Item(IDYES) ? 1 : 0;
+                InjectTap(At(Item(IDYES)));
+            }});
+    ofn_.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    ASSERT_TRUE(GetSaveFileName(&ofn_));
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(std::u16string(file_.data()), Under("de-en.txt."));  // the caller drops the dot
+}
+
 TEST_F(FileDialogTest, SavingANewNameNeedsNoQuestionButAnExistingFolder) {
     Script({[] {
                 TypeName(u"nowhere/out.csv");
