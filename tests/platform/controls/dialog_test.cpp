@@ -12,6 +12,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
+#include "platform/controls/tab_control.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/dialog_units.h"
@@ -188,6 +189,66 @@ TEST_F(DialogTest, AFieldThatClaimsEscapeErasesWhileEscapeElsewhereStillCancels)
             EXPECT_EQ(text, c.text_after);
         }
     }
+}
+
+// A settings-like page: a field, the tab control, a button. The procedure
+// turns Up and Down on the tab control into a posted Shift+Tab and Tab.
+constexpr std::array<DialogItemTemplate, 3> kTabItems{{
+    {4018, kEditClass, u"", WS_BORDER | WS_TABSTOP, 33, 5, 102, 12},
+    {4012, kTabControlClass, u"", TCS_BOTTOM | WS_TABSTOP, 2, 22, 137, 40},
+    {IDCANCEL, kButtonClass, u"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 84, 70, 44, 12},
+}};
+constexpr DialogTemplate kTabTemplate{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_CENTER,
+                                      0,
+                                      0,
+                                      141,
+                                      100,
+                                      u"",
+                                      u"MS Shell Dlg",
+                                      8,
+                                      kTabItems};
+
+INT_PTR TabKeysProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == TCN_KEYDOWN) {
+        const int key = reinterpret_cast<const NMTCKEYDOWN*>(lParam)->wVKey;
+        if (key == VK_UP) {
+            PostMessage(dialog, WM_KEYDOWN, VK_SHIFT, 0);
+        }
+        if (key == VK_UP || key == VK_DOWN) {
+            PostMessage(dialog, WM_KEYDOWN, VK_TAB, 0);
+            PostMessage(dialog, WM_KEYUP, VK_TAB, 0);
+        }
+        if (key == VK_UP) {
+            PostMessage(dialog, WM_KEYUP, VK_SHIFT, 0);
+        }
+        return 0;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return 1;
+    }
+    return 0;
+}
+
+TEST_F(DialogTest, ShiftTabAndTabPostedToTheDialogMoveTheFocusLikeTheKeys) {
+    std::vector<int> focus_ids;
+    Script({[] {
+                SetFocus(Item(4012));
+                InjectKeyPress(VK_UP);
+            },
+            [&] {
+                focus_ids.push_back(GetDlgCtrlID(GetFocus()));
+                SetFocus(Item(4012));
+                InjectKeyPress(VK_DOWN);
+            },
+            [&] {
+                focus_ids.push_back(GetDlgCtrlID(GetFocus()));
+                InjectKeyPress(VK_ESCAPE);
+            }});
+    EXPECT_EQ(DialogBoxIndirectParam(kTabTemplate, parent_, TabKeysProc, 0), 0);
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(focus_ids, (std::vector<int>{4018, IDCANCEL}));
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
 }
 
 TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
