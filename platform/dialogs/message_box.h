@@ -11,6 +11,7 @@ inline constexpr UINT MB_OKCANCEL = 0x0001;
 inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_TYPEMASK = 0x000F;
 inline constexpr UINT MB_ICONWARNING = 0x0030;
+inline constexpr UINT MB_ICONEXCLAMATION = MB_ICONWARNING;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
 
