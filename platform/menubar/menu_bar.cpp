@@ -69,10 +69,23 @@ void LayOutButtons(HWND hwnd, MenuBarState& s) {
     DeleteDC(hdc);
 }
 
+// The bar's height follows the interface font, which follows the screen's
+// width. An owner fitted above the old bar (its bottom where the old bar's
+// top would lie on the new screen) is refitted above the new one, so that
+// it neither runs under the bar nor leaves a gap.
 void PlaceBar(HWND hwnd) {
     const Size screen = GetScreenSize();
     const int h = BarHeight();
+    Rect old;
+    GetWindowRect(hwnd, &old);
     MoveWindow(hwnd, 0, screen.cy - h, screen.cx, h, true);
+    const HWND owner = GetParent(hwnd);
+    Rect fitted;
+    if (old.Height() != h && GetWindowRect(owner, &fitted) &&
+        fitted.bottom == screen.cy - old.Height()) {
+        MoveWindow(owner, fitted.left, fitted.top, fitted.Width(), screen.cy - h - fitted.top,
+                   true);
+    }
 }
 
 void Paint(HWND hwnd, const MenuBarState& s) {

@@ -284,5 +284,41 @@ TEST_F(MenuBarTest, ButtonInformationIsReadAndWrittenBack) {
     EXPECT_FALSE(FindWindow(u"wf_popup_menu", nullptr));
 }
 
+// A window of the default size fitted above its bar, as the main window
+// is, stays fitted when the screen is resized: the bar's height follows the
+// interface font, which follows the screen's width.
+class MenuBarResizeTest : public ControlsTest, public ::testing::WithParamInterface<Size> {};
+
+TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
+    ASSERT_TRUE(RegisterMenuBarResource(&kBar));
+    const HWND window = CreateWindow(u"TestParent", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+    ASSERT_TRUE(window);
+    SHMENUBARINFO info;
+    info.hwndParent = window;
+    info.nToolBarId = 2001;
+    ASSERT_TRUE(SHCreateMenuBar(&info));
+    Rect bar;
+    GetWindowRect(info.hwndMB, &bar);
+    MoveWindow(window, 0, 0, 480, 640 - bar.Height(), false);
+    RunUntilIdle();
+
+    const Size screen = GetParam();
+    InjectScreenResize(screen);
+    RunUntilIdle();
+    Rect r;
+    ASSERT_TRUE(GetWindowRect(info.hwndMB, &bar));
+    ASSERT_TRUE(GetWindowRect(window, &r));
+    EXPECT_EQ(bar.bottom, screen.cy);
+    EXPECT_EQ(bar.right, screen.cx);
+    EXPECT_EQ(r.bottom, bar.top);
+    EXPECT_EQ(r.right, screen.cx);
+}
+
+// Narrower and wider (a smaller and a larger interface font), and taller
+// with the width kept (the same font).
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarResizeTest,
+                         ::testing::Values(Size{350, 250}, Size{800, 900}, Size{480, 800}));
+
 }  // namespace
 }  // namespace wf::test
