@@ -57,11 +57,13 @@ const char* UsageText() {
         "       wordferret-search --help | --version\n"
         "\n" +
         std::string(SearchUsageText()) +
-        "  --show-profile   read the settings as the windowed program does at start-up\n"
-        "                   and print the active dictionary profile\n"
-        "  --settings FILE  read FILE instead of wordferret.ini beside the program\n"
-        "  --help           show this text\n"
-        "  --version        show the version\n";
+        "  --show-profile            read the settings as the windowed program does at\n"
+        "                            start-up and print the active dictionary profile\n"
+        "  --help                    show this text\n"
+        "  --version                 show the version\n"
+        "\n"
+        "Exit status: 0 when a line was a hit, 1 when none was, 2 for a missing\n"
+        "dictionary, an invalid expression, a bad option or a read error.\n";
     return text.c_str();
 }
 

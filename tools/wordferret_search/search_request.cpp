@@ -134,11 +134,7 @@ const char* SearchUsageText() {
            "  --language en|de          language of the status texts on standard error\n"
            "  --count                   print only the number of hit lines\n"
            "  --color auto|always|never highlight matches (auto: when standard output is\n"
-           "                            a terminal and NO_COLOR is unset)\n"
-           "\n"
-           "Exit status: 0 when a line was a hit, 1 when none was, 2 for a missing\n"
-           "dictionary, an invalid expression, a bad option or a read error.\n"
-           "\n";
+           "                            a terminal and NO_COLOR is unset)\n";
 }
 
 }  // namespace wf::cli
