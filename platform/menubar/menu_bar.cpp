@@ -241,7 +241,9 @@ LRESULT MenuBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             Paint(hwnd, *s);
             return 0;
         case WM_SIZE:
+            // A new size comes with a new interface font: every button moves.
             LayOutButtons(hwnd, *s);
+            InvalidateRect(hwnd, nullptr, true);
             return 0;
         case WM_DISPLAYCHANGE:
             PlaceBar(hwnd);

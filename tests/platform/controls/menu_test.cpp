@@ -13,6 +13,7 @@
 #include "platform/menus/track_popup.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 
 namespace wf::test {
@@ -313,6 +314,22 @@ TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
     EXPECT_EQ(bar.right, screen.cx);
     EXPECT_EQ(r.bottom, bar.top);
     EXPECT_EQ(r.right, screen.cx);
+
+    // What the bar shows is what painting it afresh draws: its buttons in
+    // the new font, not the old picture cut to the new size.
+    const auto bar_pixels = [&bar] {
+        std::vector<COLORREF> pixels;
+        for (int y = bar.top; y < bar.bottom; ++y) {
+            for (int x = bar.left; x < bar.right; ++x) {
+                pixels.push_back(ReadScreenPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<COLORREF> shown = bar_pixels();
+    InvalidateRect(info.hwndMB, nullptr, true);
+    RunUntilIdle();
+    EXPECT_TRUE(shown == bar_pixels());
 }
 
 // Narrower and wider (a smaller and a larger interface font), and taller
