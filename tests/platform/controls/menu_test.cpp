@@ -330,6 +330,7 @@ TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
     InvalidateRect(info.hwndMB, nullptr, true);
     RunUntilIdle();
     EXPECT_TRUE(shown == bar_pixels());
+    DestroyWindow(window);  // and its bar with it
 }
 
 // Narrower and wider (a smaller and a larger interface font), and taller
