@@ -1,8 +1,11 @@
 // wordferret: the windowed dictionary look-up program.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/backends/backend.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/window.h"
 #include "shell/startup.h"
@@ -25,9 +28,24 @@ std::u16string CommandLineFrom(int argc, char** argv) {
     return argument;
 }
 
+// The headless back end takes its input from test code only; a person needs
+// a real window, so without a display the program says so and ends.
+bool OpenDisplay() {
+    const char* backend = std::getenv("WF_BACKEND");
+    if (backend != nullptr && std::strcmp(backend, "headless") == 0) {
+        return true;
+    }
+    return wf::StartBackend(wf::BackendKind::Sdl);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!OpenDisplay()) {
+        std::fputs("wordferret: cannot open a display; run it on a desktop, or under xvfb-run\n",
+                   stderr);
+        return 1;
+    }
     const std::u16string commandLine = CommandLineFrom(argc, argv);
     // There is no instance handle on this system; any non-zero value does.
     constexpr std::uintptr_t kInstance = 1;

@@ -96,6 +96,10 @@ class SdlBackend final : public Backend {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }
+        if (!ShowsOnADisplay()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
         const SdlSettings settings = ReadSdlSettings();
         screen_ = settings.screen;
         zoom_ = settings.zoom > 0 ? settings.zoom : ChooseZoom(screen_);
@@ -116,6 +120,20 @@ class SdlBackend final : public Backend {
     }
 
     BackendKind Kind() const override { return BackendKind::Sdl; }
+
+    // Without a display SDL settles for a driver that shows nothing; a
+    // window nobody can see is worse than a clear refusal, unless that
+    // driver was asked for by name.
+    static bool ShowsOnADisplay() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr) {
+            return false;
+        }
+        const bool invisible =
+            std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+        const char* requested = std::getenv("SDL_VIDEODRIVER");
+        return !invisible || (requested != nullptr && std::strcmp(requested, driver) == 0);
+    }
 
     void PollEvents() override {
         SDL_Event e;

@@ -9,12 +9,28 @@
 #include <vector>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Without a display SDL would settle for a driver that shows nothing; the
+// program must refuse to start rather than run where nobody can see it.
+TEST(DesktopListTest, WithoutADisplayTheProgramSaysSoAndEnds) {
+    TempDir folder;
+    // Bounded, so that a program that does start fails the test instead of
+    // hanging it.
+    const ProcessResult result = RunProcess(
+        "/usr/bin/timeout",
+        {"20", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "WF_BACKEND", "-u",
+         "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + folder.path().string(), WF_WORDFERRET_PROGRAM});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("wordferret: cannot open a display"), std::string::npos)
+        << result.err;
+}
 
 TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
     const std::string missing = FirstMissingProgram({"xvfb-run", "import", "xdotool", "xprop"});
