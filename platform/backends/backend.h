@@ -4,7 +4,10 @@
 // Two back ends: headless (memory only, input injected by tests) and SDL2
 // (a real desktop window). The first use of ActiveBackend() starts the one
 // named by the environment variable WF_BACKEND ("headless" or "sdl"; SDL2 by
-// default, falling back to headless when no display can be opened).
+// default, falling back to headless when no display can be opened; the
+// windowed program itself refuses to start without one). A driver that
+// shows nothing (SDL's "offscreen", "dummy") counts as no display unless
+// SDL_VIDEODRIVER names it.
 #pragma once
 
 #include <cstdint>
