@@ -67,7 +67,7 @@ bool MatchesFilter(std::string_view utf8_name, std::u16string_view pattern) {
         std::string glob = ToUtf8(pattern.substr(start, end - start));
         glob.erase(0, glob.find_first_not_of(' '));
         if (glob == "*.*") {
-            glob = "*";
+            glob.resize(1);  // "*": every name, with or without a dot
         }
         if (!glob.empty() && fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
             return true;
