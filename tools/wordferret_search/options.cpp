@@ -9,23 +9,23 @@ namespace {
 
 enum class OptionKind { ShowProfile, Settings, Help, Version };
 
-struct OptionSpec {
+struct ToolOption {
     std::string_view name;
     OptionKind kind;
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 4> kOptionSpecs{{
+constexpr std::array<ToolOption, 4> kToolOptions{{
     {"--show-profile", OptionKind::ShowProfile, false},
     {"--settings", OptionKind::Settings, true},
     {"--help", OptionKind::Help, false},
     {"--version", OptionKind::Version, false},
 }};
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptionSpecs) {
-        if (spec.name == name) {
-            return &spec;
+const ToolOption* FindOption(std::string_view name) {
+    for (const ToolOption& option : kToolOptions) {
+        if (option.name == name) {
+            return &option;
         }
     }
     return nullptr;
@@ -113,9 +113,9 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
             }
             return {};
         };
-        const OptionSpec* spec = FindOption(argument);
-        if (spec == nullptr) {
-            if (const SearchOptionSpec* search = FindSearchOption(argument)) {
+        const ToolOption* option = FindOption(argument);
+        if (option == nullptr) {
+            if (const SearchOption* search = FindSearchOption(argument)) {
                 std::string_view value;
                 std::string error = takeValue(search->takesValue, value);
                 if (error.empty()) {
@@ -130,13 +130,13 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
                         Quoted(argument));
         }
         std::string_view value;
-        if (const std::string error = takeValue(spec->takesValue, value); !error.empty()) {
+        if (const std::string error = takeValue(option->takesValue, value); !error.empty()) {
             return Fail(error);
         }
-        if (spec->takesValue && value.empty()) {
+        if (option->takesValue && value.empty()) {
             return Fail("option " + Quoted(argument) + " needs a value");
         }
-        switch (spec->kind) {
+        switch (option->kind) {
             case OptionKind::ShowProfile:
                 options.command = Command::ShowProfile;
                 break;

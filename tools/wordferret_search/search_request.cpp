@@ -7,7 +7,7 @@ namespace wf::cli {
 
 namespace {
 
-constexpr std::array<SearchOptionSpec, 21> kSearchOptions{{
+constexpr std::array<SearchOption, 21> kSearchOptions{{
     {"--dict", true},
     {"--utf8", false},
     {"--iso8859", false},
@@ -48,19 +48,19 @@ bool SearchRequest::HasSearchOptions() const {
            color != ColorMode::Auto;
 }
 
-const SearchOptionSpec* FindSearchOption(std::string_view name) {
-    for (const SearchOptionSpec& spec : kSearchOptions) {
-        if (spec.name == name) {
-            return &spec;
+const SearchOption* FindSearchOption(std::string_view name) {
+    for (const SearchOption& option : kSearchOptions) {
+        if (option.name == name) {
+            return &option;
         }
     }
     return nullptr;
 }
 
-std::string ApplySearchOption(const SearchOptionSpec& spec, std::string_view value,
+std::string ApplySearchOption(const SearchOption& option, std::string_view value,
                               SearchRequest& request) {
-    const std::string_view name = spec.name;
-    if (spec.takesValue && value.empty()) {
+    const std::string_view name = option.name;
+    if (option.takesValue && value.empty()) {
         return "option '" + std::string(name) + "' needs a value";
     }
     if (name == "--dict") {

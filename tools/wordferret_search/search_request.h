@@ -33,16 +33,16 @@ struct SearchRequest {
     bool HasSearchOptions() const;
 };
 
-struct SearchOptionSpec {
+struct SearchOption {
     std::string_view name;
     bool takesValue;
 };
 
-// The spec of a search option, or null when the name is none.
-const SearchOptionSpec* FindSearchOption(std::string_view name);
+// The definition of a search option, or null when the name is none.
+const SearchOption* FindSearchOption(std::string_view name);
 
 // Applies the option; returns an empty text, or a one-line error.
-std::string ApplySearchOption(const SearchOptionSpec& spec, std::string_view value,
+std::string ApplySearchOption(const SearchOption& option, std::string_view value,
                               SearchRequest& request);
 
 // The search part of the --help text.
