@@ -4,20 +4,11 @@
 // after its object was deleted is ignored, never a crash.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "platform/windows/handles.h"
 
 namespace wf {
 
-struct HGDIOBJ {
-    std::uint32_t value = 0;
-
-    constexpr HGDIOBJ() = default;
-    constexpr HGDIOBJ(std::nullptr_t) {}
-    constexpr explicit HGDIOBJ(std::uint32_t v) : value(v) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HGDIOBJ, HGDIOBJ) = default;
-};
+using HGDIOBJ = Handle<struct DrawingObjectHandleKind>;
 
 // One handle type for every object kind; the object knows its kind.
 using HFONT = HGDIOBJ;
@@ -25,14 +16,6 @@ using HBRUSH = HGDIOBJ;
 using HPEN = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
 
-struct HDC {
-    std::uint32_t value = 0;
-
-    constexpr HDC() = default;
-    constexpr HDC(std::nullptr_t) {}
-    constexpr explicit HDC(std::uint32_t v) : value(v) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HDC, HDC) = default;
-};
+using HDC = Handle<struct DrawingContextHandleKind>;
 
 }  // namespace wf

@@ -13,21 +13,7 @@
 
 namespace wf {
 
-struct HMENU {
-    std::uint32_t value = 0;
-
-    constexpr HMENU() = default;
-    constexpr HMENU(std::nullptr_t) {}
-    constexpr explicit HMENU(std::uint32_t v) : value(v) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HMENU, HMENU) = default;
-
-    // Menus travel as an item's id (MF_POPUP), in wParam and in LRESULT.
-    constexpr std::uintptr_t ToParam() const { return value; }
-    static constexpr HMENU FromParam(std::uintptr_t p) {
-        return HMENU{static_cast<std::uint32_t>(p)};
-    }
-};
+using HMENU = Handle<struct MenuHandleKind>;
 
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_ENABLED = 0x0000;

@@ -17,20 +17,28 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-struct HWND {
+// Every kind of handle (window, menu, drawing object, drawing context) is
+// this one shape; the kind tag only keeps them apart for the compiler.
+template <typename Kind>
+struct Handle {
     std::uint32_t value = 0;
 
-    constexpr HWND() = default;
-    constexpr HWND(std::nullptr_t) {}
-    constexpr explicit HWND(std::uint32_t v) : value(v) {}
+    constexpr Handle() = default;
+    constexpr Handle(std::nullptr_t) {}
+    constexpr explicit Handle(std::uint32_t v) : value(v) {}
 
     constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HWND, HWND) = default;
+    friend constexpr bool operator==(Handle, Handle) = default;
 
-    // Handles travel in lParam (WM_COMMAND, WM_VSCROLL) and wParam.
+    // Handles travel in wParam and lParam (WM_COMMAND, WM_VSCROLL,
+    // WM_INITMENUPOPUP), in LRESULT and as a pop-up item's id.
     constexpr LPARAM ToParam() const { return static_cast<LPARAM>(value); }
-    static constexpr HWND FromParam(std::intptr_t p) { return HWND{static_cast<std::uint32_t>(p)}; }
+    static constexpr Handle FromParam(std::intptr_t p) {
+        return Handle{static_cast<std::uint32_t>(p)};
+    }
 };
+
+using HWND = Handle<struct WindowHandleKind>;
 
 inline constexpr HWND HWND_TOP{};
 inline constexpr HWND HWND_BOTTOM{1u};
