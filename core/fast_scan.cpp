@@ -237,8 +237,8 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
             continue;
         }
         if (options.direction != 0) {
-            const bool sourceSide = (targetStart <= last) == options.reverseOutput;
-            if ((options.direction == 1 && !sourceSide) || (options.direction == 2 && sourceSide)) {
+            if (!PassesDirectionTest(options.direction,
+                                     (targetStart <= last) == options.reverseOutput)) {
                 continue;
             }
         }

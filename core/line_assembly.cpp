@@ -132,7 +132,8 @@ void LineAssembler::TestMatch() {
         !PassesBeginTests(LineBuffer.data(), start, options_)) {
         return;
     }
-    if (options_.direction != 0 && !PassesDirectionTest()) {
+    if (options_.direction != 0 &&
+        !PassesDirectionTest(options_.direction, targetSideSeen_ == options_.reverseOutput)) {
         return;
     }
     pendingActive_ = true;
@@ -166,17 +167,6 @@ bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& op
         default:
             return false;
     }
-}
-
-bool LineAssembler::PassesDirectionTest() const {
-    const bool sourceSide = targetSideSeen_ == options_.reverseOutput;
-    if (options_.direction == 1 && !sourceSide) {
-        return false;
-    }
-    if (options_.direction == 2 && sourceSide) {
-        return false;
-    }
-    return true;
 }
 
 void LineAssembler::FinishJudgedLine(bool hit) {

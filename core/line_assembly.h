@@ -42,6 +42,11 @@ ScanOptions CurrentScanOptions();
 // start > 0 of the stored line.
 bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options);
 
+// The search direction test for a match on the source side (or not).
+constexpr bool PassesDirectionTest(unsigned direction, bool sourceSide) {
+    return !(direction == 1 && !sourceSide) && !(direction == 2 && sourceSide);
+}
+
 class LineAssembler {
   public:
     LineAssembler(const ScanOptions& options, ScanSink& sink)
@@ -96,7 +101,6 @@ class LineAssembler {
     void MarkPendingMatch();
     void StoreByte(std::uint8_t c);
     void TestMatch();
-    bool PassesDirectionTest() const;
     void EndLine();
 
     const ScanOptions options_;
