@@ -9,17 +9,17 @@
 #include "tests/support/dictionary_fixtures.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_folder_fixture.h"
 
 namespace wf {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SearchCommandTest : public testing::Test {
+class SearchCommandTest : public test::ToolFolderTest {
   protected:
     void SetUp() override {
-        tool_ = dir_ / "wordferret-search";
-        fs::copy_file(WF_SEARCH_TOOL, tool_);
+        ToolFolderTest::SetUp();
         // No settings file: the defaults, with the dictionary beside the tool.
         test::WriteFileBytes(dir_ / "de-en.txt",
                              "# test dictionary\n"
@@ -28,13 +28,7 @@ class SearchCommandTest : public testing::Test {
                              "Hausboot {n} :: houseboat\n"
                              "Maus :: mouse\n");
     }
-    test::ProcessResult Run(const std::vector<std::string>& arguments) {
-        return test::RunProcess(tool_.string(), arguments);
-    }
     std::string Path(const char* name) const { return (dir_ / name).string(); }
-
-    test::TempDir dir_;
-    fs::path tool_;
 };
 
 TEST_F(SearchCommandTest, PrintsEntriesAsTheResultListShowsThem) {

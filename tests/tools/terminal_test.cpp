@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_folder_fixture.h"
 
 namespace wf {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TerminalRun {
     int exitStatus = -1;
@@ -72,11 +71,10 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class TerminalTest : public testing::Test {
+class TerminalTest : public test::ToolFolderTest {
   protected:
     void SetUp() override {
-        tool_ = dir_ / "wordferret-search";
-        fs::copy_file(WF_SEARCH_TOOL, tool_);
+        ToolFolderTest::SetUp();
         test::WriteFileBytes(dir_ / "wordferret.ini",
                              "[Test]\nDataBase=de-en.txt\nSwitchLanguage=0\n");
         std::string text = "Maus :: mouse\n";
@@ -88,9 +86,6 @@ class TerminalTest : public testing::Test {
     TerminalRun Run(const std::vector<std::string>& arguments, const char* noColor = nullptr) {
         return RunInTerminal(tool_.string(), arguments, noColor);
     }
-
-    test::TempDir dir_;
-    fs::path tool_;
 };
 
 TEST_F(TerminalTest, AutoColourOnATerminalUnlessNoColorIsSet) {

@@ -6,30 +6,19 @@
 
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_folder_fixture.h"
 
 namespace wf {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a copy of the tool placed in a temporary program folder, so that the
-// folder's settings and dictionary are the ones it finds.
-class WordferretSearchTest : public testing::Test {
+class WordferretSearchTest : public test::ToolFolderTest {
   protected:
-    void SetUp() override {
-        tool_ = dir_ / "wordferret-search";
-        fs::copy_file(WF_SEARCH_TOOL, tool_);
-    }
-    test::ProcessResult Run(const std::vector<std::string>& arguments) {
-        return test::RunProcess(tool_.string(), arguments);
-    }
     std::string Folder() const { return dir_.path().string() + "/"; }
     void CopySample(const char* name) {
         fs::copy_file(fs::path(WF_SOURCE_DIR) / "resources" / "sample" / name, dir_ / name);
     }
-
-    test::TempDir dir_;
-    fs::path tool_;
 };
 
 TEST_F(WordferretSearchTest, ShowsTheSampleProfile) {
