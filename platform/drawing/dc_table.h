@@ -11,6 +11,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/fonts/font_face.h"
 #include "platform/windows/handles.h"
+#include "platform/windows/slot_handle.h"
 
 namespace wf::detail {
 

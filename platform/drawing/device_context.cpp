@@ -13,13 +13,8 @@ using detail::Gdi;
 
 namespace {
 
-std::uint16_t NextGeneration(std::uint16_t g) {
-    return g >= 0x7FFF ? 1 : static_cast<std::uint16_t>(g + 1);
-}
-
 HDC DcHandleOf(int index) {
-    return HDC{(static_cast<std::uint32_t>(Gdi.dcs[index].generation) << 17) |
-               (static_cast<std::uint32_t>(index) << 1)};
+    return detail::SlotHandle<HDC>(index, Gdi.dcs[index].generation);
 }
 
 HDC Allocate(DcKind kind, HWND hwnd) {
@@ -50,9 +45,7 @@ void Free(HDC hdc) {
         return;
     }
     const HGDIOBJ own_bitmap = dc->own_bitmap;
-    const std::uint16_t generation = NextGeneration(dc->generation);
-    *dc = DcRecord{};
-    dc->generation = generation;
+    detail::ClearSlot(*dc);
     if (own_bitmap) {
         DeleteObject(own_bitmap);
     }
@@ -63,15 +56,7 @@ void Free(HDC hdc) {
 namespace detail {
 
 DcRecord* FindDc(HDC handle) {
-    const std::uint32_t index = (handle.value >> 1) & 0xFFFF;
-    if (handle.value == 0 || index == 0 || index >= static_cast<std::uint32_t>(kMaxDcs)) {
-        return nullptr;
-    }
-    DcRecord& dc = Gdi.dcs[index];
-    if (!dc.in_use || DcHandleOf(static_cast<int>(index)) != handle) {
-        return nullptr;
-    }
-    return &dc;
+    return FindSlot(Gdi.dcs, handle);
 }
 
 HDC CreatePaintDC(HWND hwnd, const Rect& damage) {

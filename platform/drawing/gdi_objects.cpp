@@ -15,13 +15,8 @@ namespace {
 constexpr int kStockCount = 18;
 inline std::array<HGDIOBJ, kStockCount> StockHandles{};
 
-std::uint16_t NextGeneration(std::uint16_t g) {
-    return g >= 0x7FFF ? 1 : static_cast<std::uint16_t>(g + 1);
-}
-
 HGDIOBJ ObjectHandleOf(int index) {
-    return HGDIOBJ{(static_cast<std::uint32_t>(Gdi.objects[index].generation) << 17) |
-                   (static_cast<std::uint32_t>(index) << 1)};
+    return detail::SlotHandle<HGDIOBJ>(index, Gdi.objects[index].generation);
 }
 
 HGDIOBJ Allocate(GdiObjectKind kind, GdiObject** out) {
@@ -100,15 +95,7 @@ void EnsureStock() {
 namespace detail {
 
 GdiObject* FindObject(HGDIOBJ handle) {
-    const std::uint32_t index = (handle.value >> 1) & 0xFFFF;
-    if (handle.value == 0 || index == 0 || index >= static_cast<std::uint32_t>(kMaxGdiObjects)) {
-        return nullptr;
-    }
-    GdiObject& o = Gdi.objects[index];
-    if (!o.in_use || ObjectHandleOf(static_cast<int>(index)) != handle) {
-        return nullptr;
-    }
-    return &o;
+    return FindSlot(Gdi.objects, handle);
 }
 
 FontFace* FaceOf(HGDIOBJ font) {
@@ -128,14 +115,10 @@ FontFace* FaceOf(HGDIOBJ font) {
 
 void ResetGdiTables() {
     for (auto& o : Gdi.objects) {
-        const std::uint16_t generation = o.in_use ? NextGeneration(o.generation) : o.generation;
-        o = GdiObject{};
-        o.generation = generation;
+        ClearSlot(o);
     }
     for (auto& dc : Gdi.dcs) {
-        const std::uint16_t generation = dc.in_use ? NextGeneration(dc.generation) : dc.generation;
-        dc = DcRecord{};
-        dc.generation = generation;
+        ClearSlot(dc);
     }
     Gdi.stock_ready = false;
 }
@@ -208,9 +191,7 @@ bool DeleteObject(HGDIOBJ object) {
             return false;  // still selected
         }
     }
-    const std::uint16_t generation = NextGeneration(o->generation);
-    *o = GdiObject{};
-    o->generation = generation;
+    detail::ClearSlot(*o);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/backends/backend.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/slot_handle.h"
 #include "platform/windows/window.h"
 
 namespace wf {
@@ -28,7 +29,7 @@ constexpr std::string_view kAccepted = "ok\n";
 constexpr std::string_view kRefused = "no\n";
 constexpr int kPeerTimeoutMs = 1000;
 // A handle no window slot can have: slot 0x7FFF, generation 1.
-constexpr HWND kRemoteHandle{(1u << 17) | (0x7FFFu << 1)};
+constexpr HWND kRemoteHandle = detail::SlotHandle<HWND>(0x7FFF, 1);
 
 struct ListenerState {
     int fd = -1;

@@ -29,13 +29,9 @@ int AllocateSlot() {
 }
 
 void FreeSlot(HWND hwnd) {
-    WindowRecord* w = Find(hwnd);
-    if (w == nullptr) {
-        return;
+    if (WindowRecord* w = Find(hwnd)) {
+        detail::ClearSlot(*w);
     }
-    const std::uint16_t generation = detail::NextGeneration(w->generation);
-    *w = WindowRecord{};
-    w->generation = generation;
 }
 
 void Unlink(HWND hwnd) {

@@ -5,34 +5,13 @@
 
 namespace wf::detail {
 
-namespace {
-
-constexpr std::uint32_t kIndexShift = 1;
-constexpr std::uint32_t kIndexMask = 0xFFFF;
-constexpr std::uint32_t kGenerationShift = 17;
-
-}  // namespace
-
-std::uint16_t NextGeneration(std::uint16_t generation) {
-    return generation >= 0x7FFF ? 1 : static_cast<std::uint16_t>(generation + 1);
-}
-
 HWND HandleOf(int index) {
-    const auto& w = Windows.windows[index];
-    return HWND{(static_cast<std::uint32_t>(w.generation) << kGenerationShift) |
-                (static_cast<std::uint32_t>(index) << kIndexShift)};
+    return SlotHandle<HWND>(index, Windows.windows[index].generation);
 }
 
 WindowRecord* Find(HWND hwnd) {
-    const std::uint32_t index = (hwnd.value >> kIndexShift) & kIndexMask;
-    if (hwnd.value == 0 || index == 0 || index >= static_cast<std::uint32_t>(kMaxWindows)) {
-        return nullptr;
-    }
-    WindowRecord& w = Windows.windows[index];
-    if (!w.in_use || HandleOf(static_cast<int>(index)).value != (hwnd.value & ~1u)) {
-        return nullptr;
-    }
-    return &w;
+    // Bit 0 is a flag some callers pass along, not part of the handle.
+    return FindSlot(Windows.windows, HWND{hwnd.value & ~1u});
 }
 
 HWND SurfaceOwner(HWND hwnd) {
@@ -223,9 +202,7 @@ void ResetWindowTables() {
         c = ClassRecord{};
     }
     for (auto& w : Windows.windows) {
-        const std::uint16_t generation = w.in_use ? NextGeneration(w.generation) : w.generation;
-        w = WindowRecord{};
-        w.generation = generation;  // old handles stay stale across resets
+        ClearSlot(w);  // old handles stay stale across resets
     }
     Windows.z_order.clear();
     Windows.focus = {};

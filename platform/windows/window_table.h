@@ -9,6 +9,7 @@
 
 #include "platform/drawing/clip_region.h"
 #include "platform/drawing/surface.h"
+#include "platform/windows/slot_handle.h"
 #include "platform/windows/window.h"
 
 namespace wf::detail {
@@ -62,7 +63,6 @@ inline WindowTables Windows;
 // Null for a stale or null handle.
 WindowRecord* Find(HWND hwnd);
 HWND HandleOf(int index);
-std::uint16_t NextGeneration(std::uint16_t generation);
 inline bool IsTopLevel(const WindowRecord& w) {
     return (w.style & WS_CHILD) == 0;
 }
