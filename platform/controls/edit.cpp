@@ -84,11 +84,6 @@ Rect TextArea(HWND hwnd, const EditState& s) {
     return r;
 }
 
-int LineHeight(HWND hwnd, const EditState& s) {
-    FontContext dc(hwnd, s.font);
-    return LineHeightOf(dc.Get());
-}
-
 void EnsureRows(HWND hwnd, EditState& s) {
     if (s.rows_valid) {
         return;
@@ -105,7 +100,7 @@ void EnsureRows(HWND hwnd, EditState& s) {
 }
 
 int VisibleRows(HWND hwnd, const EditState& s) {
-    return std::max(1, TextArea(hwnd, s).Height() / LineHeight(hwnd, s));
+    return std::max(1, TextArea(hwnd, s).Height() / ControlLineHeight(hwnd, s.font));
 }
 
 void UpdateBar(HWND hwnd, EditState& s) {
@@ -167,7 +162,7 @@ int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
     int row = 0;
     int x0 = area.left - s.scroll_x;
     if (IsMultiLine(hwnd)) {
-        const int line = LineHeight(hwnd, s);
+        const int line = ControlLineHeight(hwnd, s.font);
         row =
             std::clamp(s.top_row + (p.y - area.top) / line, 0, static_cast<int>(s.rows.size()) - 1);
         x0 = area.left;
