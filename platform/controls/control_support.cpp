@@ -109,13 +109,17 @@ int LineHeightOf(HDC hdc) {
     return std::max(tm.tmHeight, 1);
 }
 
+ControlFontContext::ControlFontContext(HWND control, HFONT font)
+    : control_(control), hdc_(GetDC(control)), old_(SelectObject(hdc_, ControlFont(font))) {}
+
+ControlFontContext::~ControlFontContext() {
+    SelectObject(hdc_, old_);
+    ReleaseDC(control_, hdc_);
+}
+
 int ControlLineHeight(HWND control, HFONT font) {
-    const HDC hdc = GetDC(control);
-    const HGDIOBJ old = SelectObject(hdc, ControlFont(font));
-    const int h = LineHeightOf(hdc);
-    SelectObject(hdc, old);
-    ReleaseDC(control, hdc);
-    return h;
+    const ControlFontContext dc(control, font);
+    return LineHeightOf(dc.Get());
 }
 
 void Repaint(HWND control) {

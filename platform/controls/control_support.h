@@ -52,6 +52,21 @@ HFONT ControlFont(HFONT assigned);
 int LineHeightOf(HDC hdc);
 // The line height of `font` (as ControlFont picks it) on the control's screen.
 int ControlLineHeight(HWND control, HFONT font);
+// A window context of the control with its font selected, for measuring
+// outside WM_PAINT; released when it goes out of scope.
+class ControlFontContext {
+  public:
+    ControlFontContext(HWND control, HFONT font);
+    ~ControlFontContext();
+    ControlFontContext(const ControlFontContext&) = delete;
+    ControlFontContext& operator=(const ControlFontContext&) = delete;
+    HDC Get() const { return hdc_; }
+
+  private:
+    HWND control_;
+    HDC hdc_;
+    HGDIOBJ old_;
+};
 // The interface font of dialogs, menus and the menu bar: DejaVu Sans (or
 // the test font) at a pixel height that follows the screen width, 11 on a
 // 240-pixel handheld screen. Shared; never to be deleted by the caller.

@@ -47,26 +47,6 @@ bool IsReadOnly(HWND hwnd) {
     return HasStyle(hwnd, ES_READONLY);
 }
 
-// A window context with the control's font, for measuring and drawing.
-class FontContext {
-  public:
-    FontContext(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)) {
-        old_ = SelectObject(hdc_, ControlFont(font));
-    }
-    ~FontContext() {
-        SelectObject(hdc_, old_);
-        ReleaseDC(hwnd_, hdc_);
-    }
-    FontContext(const FontContext&) = delete;
-    FontContext& operator=(const FontContext&) = delete;
-    HDC Get() const { return hdc_; }
-
-  private:
-    HWND hwnd_;
-    HDC hdc_;
-    HGDIOBJ old_;
-};
-
 int Measure(HDC hdc, const char16_t* text, int count) {
     Size size;
     GetTextExtentPoint32(hdc, text, count, &size);
@@ -91,7 +71,7 @@ void EnsureRows(HWND hwnd, EditState& s) {
     if (!IsMultiLine(hwnd)) {
         s.rows = {{0, s.model.Length()}};
     } else {
-        FontContext dc(hwnd, s.font);
+        ControlFontContext dc(hwnd, s.font);
         const HDC hdc = dc.Get();
         s.rows = s.model.WrapRows(std::max(TextArea(hwnd, s).Width(), 1),
                                   [hdc](const char16_t* t, int n) { return Measure(hdc, t, n); });
@@ -131,7 +111,7 @@ void ScrollToCaret(HWND hwnd, EditState& s) {
         UpdateBar(hwnd, s);
         return;
     }
-    FontContext dc(hwnd, s.font);
+    ControlFontContext dc(hwnd, s.font);
     const int caret_x = Measure(dc.Get(), s.model.Text().data(), s.model.Caret());
     const int width = std::max(area.Width() - 1, 1);
     if (caret_x - s.scroll_x < 0) {
@@ -168,7 +148,7 @@ int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
         x0 = area.left;
     }
     const EditRow r = s.rows[static_cast<std::size_t>(row)];
-    FontContext dc(hwnd, s.font);
+    ControlFontContext dc(hwnd, s.font);
     const char16_t* text = s.model.Text().data();
     int x = x0;
     for (int i = r.start; i < r.end; ++i) {
@@ -254,7 +234,7 @@ int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
     if (target < 0 || target >= static_cast<int>(s.rows.size())) {
         return s.model.Caret();
     }
-    FontContext dc(hwnd, s.font);
+    ControlFontContext dc(hwnd, s.font);
     const EditRow& from = s.rows[static_cast<std::size_t>(row)];
     const int x =
         Measure(dc.Get(), s.model.Text().data() + from.start, s.model.Caret() - from.start);
@@ -305,7 +285,7 @@ bool FitsWithout(HWND hwnd, const EditState& s, std::u16string_view text) {
     next.replace(static_cast<std::size_t>(s.model.SelectionStart()),
                  static_cast<std::size_t>(s.model.SelectionEnd() - s.model.SelectionStart()),
                  text.data(), text.size());
-    FontContext dc(hwnd, s.font);
+    ControlFontContext dc(hwnd, s.font);
     return Measure(dc.Get(), next.data(), static_cast<int>(next.size())) <=
            TextArea(hwnd, s).Width();
 }

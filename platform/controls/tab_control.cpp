@@ -46,17 +46,14 @@ Rect Strip(HWND hwnd, const TabState& s) {
 std::vector<Rect> TabRects(HWND hwnd, const TabState& s) {
     const Rect strip = Strip(hwnd, s);
     std::vector<int> widths;
-    const HDC hdc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(hdc, ControlFont(s.font));
     int total = 0;
+    const ControlFontContext dc(hwnd, s.font);
     for (const std::u16string& t : s.tabs) {
         Size size;
-        GetTextExtentPoint32(hdc, t.c_str(), static_cast<int>(t.size()), &size);
+        GetTextExtentPoint32(dc.Get(), t.c_str(), static_cast<int>(t.size()), &size);
         widths.push_back(size.cx + 10);
         total += widths.back();
     }
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
     std::vector<Rect> rects;
     int x = strip.left;
     for (std::size_t i = 0; i < widths.size(); ++i) {
