@@ -2,6 +2,7 @@
 
 #include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu_resource.h"
+#include "resources/command_ids.h"
 
 namespace wf {
 
@@ -18,43 +19,45 @@ constexpr StringResource kStringTable[] = {
 };
 
 const MenuResourceItem kHelpItems[] = {
-    {MF_STRING, 6005, u"About"},
-    {MF_STRING, 6006, u"Getting Started"},
+    {MF_STRING, kAboutCommand, u"About"},
+    {MF_STRING, kGettingStartedCommand, u"Getting Started"},
 };
 
 const MenuResourceItem kScratchpadItems[] = {
-    {MF_STRING, 6010, u"Create"},
-    {MF_STRING, 6011, u"Show"},
-    {MF_STRING, 6012, u"Clear"},
-    {MF_STRING, 6013, u"Delete"},
+    {MF_STRING, kCreateScratchpadCommand, u"Create"},
+    {MF_STRING, kShowScratchpadCommand, u"Show"},
+    {MF_STRING, kClearScratchpadCommand, u"Clear"},
+    {MF_STRING, kDeleteScratchpadCommand, u"Delete"},
 };
 
 const MenuResourceItem kExportItems[] = {
-    {MF_STRING, 6003, u"HTML"},
-    {MF_STRING, 6004, u"CSV"},
+    {MF_STRING, kExportHtmlCommand, u"HTML"},
+    {MF_STRING, kExportCsvCommand, u"CSV"},
 };
 
 const MenuResourceItem kFileItems[] = {
     {MF_STRING, 0, u"Help", kHelpItems},
     {MF_SEPARATOR, 0, u""},
-    {MF_STRING, 6009, u"Settings"},
+    {MF_STRING, kSettingsCommand, u"Settings"},
     {MF_SEPARATOR, 0, u""},
     {MF_STRING, 0, u"Scratchpad", kScratchpadItems},
     {MF_SEPARATOR, 0, u""},
     {MF_STRING, 0, u"Export", kExportItems},
     {MF_SEPARATOR, 0, u""},
-    {MF_STRING, 6002, u"Exit"},
+    {MF_STRING, kExitCommand, u"Exit"},
 };
 
 // Sub-menu 0 is the File button's drop-down; the second entry is Search.
 const MenuResourceItem kMainMenu[] = {
     {MF_STRING, 0, u"File", kFileItems},
-    {MF_STRING, 6007, u"Search"},
+    {MF_STRING, kSearchCommand, u"Search"},
 };
 
 const MenuBarButtonResource kMainMenuBarButtons[] = {
-    {6001, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, kFileStringId, u"File", 0},
-    {6007, TBSTATE_ENABLED, TBSTYLE_BUTTON | TBSTYLE_AUTOSIZE, kSearchStringId, u"Search", -1},
+    {kFileButtonCommand, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, kFileStringId,
+     u"File", 0},
+    {kSearchCommand, TBSTATE_ENABLED, TBSTYLE_BUTTON | TBSTYLE_AUTOSIZE, kSearchStringId, u"Search",
+     -1},
 };
 
 const MenuBarResource kMainMenuBar{kMainMenuBarId, kMainMenu, kMainMenuBarButtons};

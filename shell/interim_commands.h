@@ -4,10 +4,9 @@
 #pragma once
 
 #include "platform/windows/handles.h"
+#include "resources/command_ids.h"
 
 namespace wf {
-
-inline constexpr int kSearchCommand = 6007;
 
 LRESULT HandleMainWindowCommand(HWND window, int id, LPARAM lParam, int notificationCode);
 void HandleMenuPopup(HWND window, WPARAM menu, LPARAM position);

@@ -119,16 +119,18 @@ void SetMenuTexts() {
     const HMENU file = FileMenu();
     if (file) {
         ReplaceWithSubMenu(file, kHelpMenuPosition, SelectText(TextId::Help),
-                           {{6005, AboutText()}, {6006, SelectText(TextId::GettingStarted)}});
-        ReplaceWithItem(file, kSettingsPosition, {6009, SelectText(TextId::Settings)});
+                           {{kAboutCommand, AboutText()},
+                            {kGettingStartedCommand, SelectText(TextId::GettingStarted)}});
+        ReplaceWithItem(file, kSettingsPosition, {kSettingsCommand, SelectText(TextId::Settings)});
         ReplaceWithSubMenu(file, kScratchpadMenuPosition, SelectText(TextId::Scratchpad),
-                           {{6010, SelectText(TextId::Create)},
-                            {6011, SelectText(TextId::Show)},
-                            {6012, SelectText(TextId::ClearScratchpadMenu)},
-                            {6013, SelectText(TextId::DeleteScratchpadMenu)}});
+                           {{kCreateScratchpadCommand, SelectText(TextId::Create)},
+                            {kShowScratchpadCommand, SelectText(TextId::Show)},
+                            {kClearScratchpadCommand, SelectText(TextId::ClearScratchpadMenu)},
+                            {kDeleteScratchpadCommand, SelectText(TextId::DeleteScratchpadMenu)}});
         ReplaceWithSubMenu(file, kExportMenuPosition, SelectText(TextId::Export),
-                           {{6003, SelectText(TextId::Html)}, {6004, SelectText(TextId::Csv)}});
-        ReplaceWithItem(file, kExitPosition, {6002, SelectText(TextId::Exit)});
+                           {{kExportHtmlCommand, SelectText(TextId::Html)},
+                            {kExportCsvCommand, SelectText(TextId::Csv)}});
+        ReplaceWithItem(file, kExitPosition, {kExitCommand, SelectText(TextId::Exit)});
     }
     SetButtonText(kSearchButtonCommand, SelectText(TextId::SearchOrCancel));
     SetButtonText(kFileButtonCommand, SelectText(TextId::File));

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "platform/windows/handles.h"
+#include "resources/command_ids.h"
 
 namespace wf {
 
-inline constexpr int kMenuBarResourceId = 2001;
-inline constexpr int kFileButtonCommand = 6001;
-inline constexpr int kSearchButtonCommand = 6007;
+// The Search button sends the Search command.
+inline constexpr int kSearchButtonCommand = kSearchCommand;
 
 // SetMenuBarState modes.
 inline constexpr int kMenuBarSearchCancels = 2;  // the Search button reads "Cancel"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/windows/handles.h"
+#include "resources/command_ids.h"
 
 namespace wf {
 
@@ -12,9 +13,6 @@ inline constexpr int kExitActivatedRunningInstance = 0;
 inline constexpr int kExitStartFailed = 1;
 // What StartWordferret answers when the message loop is to run.
 inline constexpr int kStartRunLoop = -1;
-
-inline constexpr int kGettingStartedCommand = 6006;
-inline constexpr int kActivateCommand = 6008;
 
 // Everything up to the message loop. Returns kStartRunLoop with the window
 // shown and the start action posted, else the exit code: 0 after handing

@@ -1,0 +1,23 @@
+// The main window's command ids (the low word of WM_COMMAND's wParam): sent
+// by the menu bar and its File menu, posted at start-up and by a second
+// start of the program.
+#pragma once
+
+namespace wf {
+
+inline constexpr int kFileButtonCommand = 6001;
+inline constexpr int kExitCommand = 6002;
+inline constexpr int kExportHtmlCommand = 6003;
+inline constexpr int kExportCsvCommand = 6004;
+inline constexpr int kAboutCommand = 6005;
+inline constexpr int kGettingStartedCommand = 6006;
+// Search, or Cancel while a scan runs.
+inline constexpr int kSearchCommand = 6007;
+inline constexpr int kActivateCommand = 6008;
+inline constexpr int kSettingsCommand = 6009;
+inline constexpr int kCreateScratchpadCommand = 6010;
+inline constexpr int kShowScratchpadCommand = 6011;
+inline constexpr int kClearScratchpadCommand = 6012;
+inline constexpr int kDeleteScratchpadCommand = 6013;
+
+}  // namespace wf
