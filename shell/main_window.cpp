@@ -50,9 +50,7 @@ void OnDestroy() {
     DestroyViewResources();
     DestroyWindow(MenuBarWindow);
     MenuBarWindow = HWND{};
-    if (BackBuffer.bitmap) {
-        ReleaseBackBuffer();
-    }
+    ReleaseBackBuffer();
     PostQuitMessage(0);
 }
 

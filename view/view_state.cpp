@@ -7,6 +7,9 @@
 namespace wf {
 
 void ReleaseBackBuffer() {
+    if (!BackBuffer.bitmap) {
+        return;
+    }
     // The context goes first: a bitmap still selected cannot be deleted.
     DeleteDC(BackBuffer.dc);
     DeleteObject(BackBuffer.bitmap);
@@ -14,9 +17,7 @@ void ReleaseBackBuffer() {
 }
 
 void ResetViewStateForTests() {
-    if (BackBuffer.bitmap) {
-        ReleaseBackBuffer();
-    }
+    ReleaseBackBuffer();
     RowCount = -1;
     TopRowPos = 0;
     TopRowNumber = 0;

@@ -44,8 +44,8 @@ struct RowBackBuffer {
 };
 inline RowBackBuffer BackBuffer{};
 
-// Deletes the back buffer's bitmap and memory context; the bitmap handle is
-// null afterwards.
+// Deletes the back buffer's bitmap and memory context, if there are any; the
+// bitmap handle is null afterwards.
 void ReleaseBackBuffer();
 
 // Puts the view state back to its program-start values (tests only).
