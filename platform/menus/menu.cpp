@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/menus/menu_table.h"
+#include "platform/windows/slot_handle.h"
 
 namespace wf {
 
@@ -13,13 +14,7 @@ using detail::Menus;
 namespace detail {
 
 MenuRecord* FindMenu(HMENU menu) {
-    const std::uint32_t slot = menu.value & 0xFFFF;
-    const std::uint32_t generation = menu.value >> 16;
-    if (slot == 0 || slot >= static_cast<std::uint32_t>(kMaxMenus)) {
-        return nullptr;
-    }
-    MenuRecord& r = Menus[slot];
-    return r.in_use && r.generation == generation ? &r : nullptr;
+    return FindSlot(Menus, menu);
 }
 
 }  // namespace detail
@@ -71,8 +66,7 @@ HMENU AllocateMenu() {
         if (!r.in_use) {
             r.in_use = true;
             r.items.clear();
-            return HMENU{static_cast<std::uint32_t>(i) |
-                         (static_cast<std::uint32_t>(r.generation) << 16)};
+            return detail::SlotHandle<HMENU>(i, r.generation);
         }
     }
     return {};
@@ -114,9 +108,7 @@ bool DestroyMenu(HMENU menu) {
         return false;
     }
     const std::vector<MenuItem> items = std::move(r->items);
-    r->items.clear();
-    r->in_use = false;
-    r->generation = static_cast<std::uint16_t>(r->generation == 0xFFFF ? 1 : r->generation + 1);
+    detail::ClearSlot(*r);
     for (const MenuItem& item : items) {
         if (item.flags & MF_POPUP) {
             DestroyMenu(item.submenu);
@@ -234,9 +226,7 @@ int GetMenuString(HMENU menu, UINT item, char16_t* buffer, int size, UINT flags)
 void ResetMenusForTests() {
     // Generations go on, so that a handle kept from before stays refused.
     for (MenuRecord& r : Menus) {
-        r.in_use = false;
-        r.items.clear();
-        r.generation = static_cast<std::uint16_t>(r.generation == 0xFFFF ? 1 : r.generation + 1);
+        detail::ClearSlot(r);
     }
 }
 
