@@ -12,8 +12,6 @@
 
 namespace wf {
 
-using DWORD = std::uint32_t;
-
 // ---- System colours ------------------------------------------------------------
 inline constexpr int COLOR_SCROLLBAR = 0;
 inline constexpr int COLOR_WINDOW = 5;

@@ -17,8 +17,6 @@
 
 namespace wf {
 
-using DWORD = std::uint32_t;
-
 inline constexpr unsigned ES_LEFT = 0x0000;
 inline constexpr unsigned ES_CENTER = 0x0001;
 inline constexpr unsigned ES_MULTILINE = 0x0004;

@@ -13,6 +13,7 @@
 namespace wf {
 
 using UINT = std::uint32_t;
+using DWORD = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
