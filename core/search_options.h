@@ -13,7 +13,7 @@
 namespace wf {
 
 // --- AppFlags -------------------------------------------------------------
-inline constexpr std::uint32_t kSearchDirectionMask = 0x3;  // 0 "<>", 1 ">>", 2 "<<"
+inline constexpr std::uint32_t kSearchDirectionMask = 0x3;  // one of the directions below
 inline constexpr std::uint32_t kCaseSensitive = 0x4;
 inline constexpr std::uint32_t kLineBegin = 0x8;
 inline constexpr std::uint32_t kWordBegin = 0x10;
@@ -32,6 +32,14 @@ inline constexpr std::uint32_t kDisplayOptionsMask = 0x1C00;
 inline constexpr std::uint32_t kDefaultOptions = 0x1C40;
 
 inline std::uint32_t AppFlags = 0;
+
+// --- Search direction (AppFlags bits 0-1) -----------------------------------
+// The value is also the entry of the direction selectors and the value of the
+// settings key "SearchDirection".
+inline constexpr std::uint32_t kDirectionBothSides = 0;   // "<>": a match anywhere in the line
+inline constexpr std::uint32_t kDirectionSourceSide = 1;  // ">>": on the source side only
+inline constexpr std::uint32_t kDirectionTargetSide = 2;  // "<<": on the target side only
+inline constexpr std::uint32_t kDirectionCount = 3;
 
 // --- ProfileFlags (settings key "SwitchLanguage") ---------------------------
 inline constexpr std::uint32_t kGermanUi = 0x1;

@@ -6,12 +6,11 @@
 #include "core/scan_engine.h"
 #include "core/scan_sink.h"
 #include "core/shared_buffers.h"
-#include "platform/text/formatting.h"
 #include "settings/program_paths.h"
 #include "shell/menu_bar.h"
 #include "shell/message_pump.h"
 #include "shell/task_bar_block.h"
-#include "shell/texts/interface_texts.h"
+#include "shell/texts/scan_status_text.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_layout.h"
 #include "view/result_painting.h"
@@ -21,10 +20,6 @@
 namespace wf {
 
 namespace {
-
-void FormatStatus(TextId format, int hits, int lines) {
-    FormatWide(StatusText.data(), StatusText.size(), SelectText(format), hits, lines);
-}
 
 class MainWindowScanSink final : public ScanSink {
   public:
@@ -47,27 +42,14 @@ class MainWindowScanSink final : public ScanSink {
     }
 
     void ShowProgress(int hits, int lines) override {
-        FormatStatus(TextId::SearchingStatus, hits, lines);
+        FormatScanProgress(hits, lines);
         ShowStatusText(window_, nullptr);
     }
 
     void PumpMessages() override { wf::PumpMessages(); }
 
     void ShowOutcome(ScanOutcome outcome, int hits, int lines) override {
-        switch (outcome) {
-            case ScanOutcome::DictionaryMissing:
-                ShowStatusText(window_, SelectText(TextId::DictionaryNotFound));
-                return;
-            case ScanOutcome::InvalidExpression:
-                ShowStatusText(window_, SelectText(TextId::InvalidSearchExpression));
-                return;
-            case ScanOutcome::Ended:
-                FormatStatus(TextId::SearchEndedStatus, hits, lines);
-                break;
-            case ScanOutcome::Cancelled:
-                FormatStatus(TextId::SearchCancelledStatus, hits, lines);
-                break;
-        }
+        FormatScanOutcome(outcome, hits, lines);
         ShowStatusText(window_, nullptr);
     }
 

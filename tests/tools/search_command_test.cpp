@@ -223,5 +223,31 @@ TEST_F(SearchCommandTest, BadSearchOptions) {
     }
 }
 
+// The message names the option as given and, for a bad value, what it takes.
+TEST_F(SearchCommandTest, BadOptionMessages) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--direction", "x\ty", "haus"},
+         "invalid value 'x?y' for --direction ('<>', '>>' or '<<')"},
+        {{"--max-hits=10000", "haus"},
+         "invalid value '10000' for --max-hits (0 to 9999; 0 means no limit)"},
+        {{"--color", "red", "haus"},
+         "invalid value 'red' for --color ('auto', 'always' or 'never')"},
+        {{"--language", "fr", "haus"}, "invalid value 'fr' for --language ('en' or 'de')"},
+        {{"haus", "-m"}, "option '-m' needs a value"},
+        {{"--dict=", "haus"}, "option '--dict' needs a value"},
+        {{"--no-reverse=1", "haus"}, "option '--no-reverse' takes no value"},
+        {{"--settings", "a", "--settings=b", "haus"}, "option '--settings' given twice"},
+        {{"--colour", "haus"}, "unknown option '--colour'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments).err, "wordferret-search: " + c.err + "\n")
+            << testing::PrintToString(c.arguments);
+    }
+}
+
 }  // namespace
 }  // namespace wf

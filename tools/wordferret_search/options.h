@@ -7,7 +7,8 @@
 
 namespace wf::cli {
 
-enum class Command { None, ShowProfile, Help, Version, Search };
+// What the run does. Of two commands asked for, the later in this list wins.
+enum class Command { None, Search, ShowProfile, Version, Help };
 
 struct Options {
     Command command = Command::None;

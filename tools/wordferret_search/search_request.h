@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace wf::cli {
 
@@ -23,7 +22,7 @@ struct SearchRequest {
     std::optional<bool> lineBegin;
     std::optional<bool> wordBegin;
     std::optional<bool> wordEnd;
-    std::optional<std::uint32_t> direction;  // 0 "<>", 1 ">>", 2 "<<"
+    std::optional<std::uint32_t> direction;  // kDirectionBothSides, ...SourceSide, ...TargetSide
     std::optional<std::int32_t> maxHits;     // 0: no limit
     std::optional<bool> german;
     bool countOnly = false;
@@ -32,20 +31,5 @@ struct SearchRequest {
     // Whether any option of a search run was given.
     bool HasSearchOptions() const;
 };
-
-struct SearchOption {
-    std::string_view name;
-    bool takesValue;
-};
-
-// The definition of a search option, or null when the name is none.
-const SearchOption* FindSearchOption(std::string_view name);
-
-// Applies the option; returns an empty text, or a one-line error.
-std::string ApplySearchOption(const SearchOption& option, std::string_view value,
-                              SearchRequest& request);
-
-// The search part of the --help text.
-const char* SearchUsageText();
 
 }  // namespace wf::cli

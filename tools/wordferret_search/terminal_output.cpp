@@ -6,7 +6,7 @@
 #include "core/result_buffer.h"
 #include "core/shared_buffers.h"
 #include "platform/text/utf_conversion.h"
-#include "tools/wordferret_search/status_text.h"
+#include "shell/texts/scan_status_text.h"
 #include "tools/wordferret_search/wide_output.h"
 
 namespace wf::cli {

@@ -1,10 +1,10 @@
-#include "tools/wordferret_search/status_text.h"
+#include "shell/texts/scan_status_text.h"
 
 #include "core/shared_buffers.h"
 #include "platform/text/formatting.h"
 #include "shell/texts/interface_texts.h"
 
-namespace wf::cli {
+namespace wf {
 
 namespace {
 
@@ -17,6 +17,10 @@ void CopyText(TextId text) {
 }
 
 }  // namespace
+
+void FormatScanProgress(int hits, int lines) {
+    FormatCounts(TextId::SearchingStatus, hits, lines);
+}
 
 void FormatScanOutcome(ScanOutcome outcome, int hits, int lines) {
     switch (outcome) {
@@ -35,8 +39,4 @@ void FormatScanOutcome(ScanOutcome outcome, int hits, int lines) {
     }
 }
 
-void FormatScanProgress(int hits, int lines) {
-    FormatCounts(TextId::SearchingStatus, hits, lines);
-}
-
-}  // namespace wf::cli
+}  // namespace wf

@@ -1,0 +1,196 @@
+// The rows of wordferret-search's options and the setters they share.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "core/search_options.h"
+#include "tools/wordferret_search/option_table.h"
+
+namespace wf::cli {
+
+namespace {
+
+std::string InvalidValue(const OptionUse& use, std::string_view expected) {
+    return "invalid value " + QuotedArgument(use.value) + " for " + std::string(use.name) + " (" +
+           std::string(expected) + ")";
+}
+
+// A switch stored as "the first name was given", or as its opposite.
+template <std::optional<bool> SearchRequest::*kField>
+std::string SetOnFirstName(const OptionUse& use, Options& options) {
+    options.search.*kField = use.firstName;
+    return {};
+}
+
+template <std::optional<bool> SearchRequest::*kField>
+std::string SetOnSecondName(const OptionUse& use, Options& options) {
+    options.search.*kField = !use.firstName;
+    return {};
+}
+
+// Of two commands asked for, the stronger wins: see the order of Command.
+template <Command kCommand>
+std::string AskFor(const OptionUse&, Options& options) {
+    options.command = std::max(options.command, kCommand);
+    return {};
+}
+
+template <typename T>
+struct Choice {
+    std::string_view name;
+    T value;
+};
+
+// Stores the value of the choice the option names; an error lists them all.
+template <typename T, std::size_t N, typename Target>
+std::string Choose(const OptionUse& use, const std::array<Choice<T>, N>& choices, Target& target) {
+    for (const Choice<T>& choice : choices) {
+        if (choice.name == use.value) {
+            target = choice.value;
+            return {};
+        }
+    }
+    std::string expected;
+    for (std::size_t k = 0; k < N; ++k) {
+        expected += k == 0 ? "" : k + 1 == N ? " or " : ", ";
+        expected += "'" + std::string(choices[k].name) + "'";
+    }
+    return InvalidValue(use, expected);
+}
+
+constexpr std::array<Choice<std::uint32_t>, kDirectionCount> kDirectionChoices{{
+    {"<>", kDirectionBothSides},
+    {">>", kDirectionSourceSide},
+    {"<<", kDirectionTargetSide},
+}};
+constexpr std::array<Choice<bool>, 2> kLanguageChoices{{{"en", false}, {"de", true}}};
+constexpr std::array<Choice<ColorMode>, 3> kColorChoices{{
+    {"auto", ColorMode::Auto},
+    {"always", ColorMode::Always},
+    {"never", ColorMode::Never},
+}};
+
+std::string SetMaxHits(const OptionUse& use, Options& options) {
+    std::int32_t hits = -1;
+    const char* const end = use.value.data() + use.value.size();
+    const auto [stop, error] = std::from_chars(use.value.data(), end, hits);
+    if (error != std::errc() || stop != end || hits < 0 || hits > kMaxMaxHits) {
+        return InvalidValue(use, "0 to 9999; 0 means no limit");
+    }
+    options.search.maxHits = hits;
+    return {};
+}
+
+std::string SetSettingsFile(const OptionUse& use, Options& options) {
+    if (options.hasSettingsFile) {
+        return "option " + QuotedArgument(use.name) + " given twice";
+    }
+    options.hasSettingsFile = true;
+    options.settingsFile = use.value;
+    return {};
+}
+
+// Every option of wordferret-search, in the order of the --help text. Adding
+// an option is adding one row: its names, value kind, setter and help line;
+// the parser, the lookup and the usage text take it from here.
+constexpr auto kOptionRows = std::to_array<OptionRow>({
+    {{"--settings"},
+     ValueKind::Text,
+     "FILE",
+     SetSettingsFile,
+     "read FILE instead of wordferret.ini beside the program"},
+    {{"--dict"},
+     ValueKind::Text,
+     "FILE",
+     [](const OptionUse& use, Options& options) {
+         options.search.dictionary = std::string(use.value);
+         return std::string();
+     },
+     "search FILE (relative to the current folder)"},
+    {{"--utf8", "--iso8859"},
+     ValueKind::Switch,
+     "",
+     SetOnSecondName<&SearchRequest::iso8859>,
+     "the dictionary's encoding"},
+    {{"--vark", "--lingopad"},
+     ValueKind::Switch,
+     "",
+     SetOnSecondName<&SearchRequest::lingoPad>,
+     "the dictionary's format"},
+    {{"--reverse", "--no-reverse"},
+     ValueKind::Switch,
+     "",
+     SetOnFirstName<&SearchRequest::reverse>,
+     "show the target side first; swaps what >> and << mean"},
+    {{"--case-sensitive", "--ignore-case"},
+     ValueKind::Switch,
+     "",
+     SetOnFirstName<&SearchRequest::caseSensitive>,
+     "match the letters' case, or ignore it"},
+    {{"--line-begin", "--no-line-begin"},
+     ValueKind::Switch,
+     "",
+     SetOnFirstName<&SearchRequest::lineBegin>,
+     "hits only at the beginning of a line"},
+    {{"--word-begin", "--no-word-begin"},
+     ValueKind::Switch,
+     "",
+     SetOnFirstName<&SearchRequest::wordBegin>,
+     "hits only at the beginning of a word"},
+    {{"--word-end", "--no-word-end"},
+     ValueKind::Switch,
+     "",
+     SetOnFirstName<&SearchRequest::wordEnd>,
+     "hits only at the end of a word"},
+    {{"--direction"},
+     ValueKind::Text,
+     "'<>'|'>>'|'<<'",
+     [](const OptionUse& use, Options& options) {
+         return Choose(use, kDirectionChoices, options.search.direction);
+     },
+     "anywhere, source side only, target side only"},
+    {{"-m", "--max-hits"},
+     ValueKind::Text,
+     "N",
+     SetMaxHits,
+     "stop after N hit lines (1 to 9999; 0: no limit)"},
+    {{"--language"},
+     ValueKind::Text,
+     "en|de",
+     [](const OptionUse& use, Options& options) {
+         return Choose(use, kLanguageChoices, options.search.german);
+     },
+     "language of the status texts on standard error"},
+    {{"--count"},
+     ValueKind::None,
+     "",
+     [](const OptionUse&, Options& options) {
+         options.search.countOnly = true;
+         return std::string();
+     },
+     "print only the number of hit lines"},
+    {{"--color"},
+     ValueKind::Text,
+     "auto|always|never",
+     [](const OptionUse& use, Options& options) {
+         return Choose(use, kColorChoices, options.search.color);
+     },
+     "highlight matches (auto: when standard output is\n"
+     "a terminal and NO_COLOR is unset)"},
+    {{"--show-profile"},
+     ValueKind::None,
+     "",
+     AskFor<Command::ShowProfile>,
+     "read the settings as the windowed program does at\n"
+     "start-up and print the active dictionary profile"},
+    {{"--help"}, ValueKind::None, "", AskFor<Command::Help>, "show this text"},
+    {{"--version"}, ValueKind::None, "", AskFor<Command::Version>, "show the version"},
+});
+
+}  // namespace
+
+std::span<const OptionRow> OptionRows() {
+    return kOptionRows;
+}
+
+}  // namespace wf::cli
