@@ -12,8 +12,6 @@ namespace wf {
 
 namespace {
 
-constexpr char16_t kSettingsExtension[] = u"ini";
-
 // The first command-line argument, or an empty view when there is none.
 std::u16string_view CommandLineArgument(const char16_t* commandLine) {
     if (commandLine == nullptr || commandLine[0] == 0) {
@@ -26,29 +24,6 @@ std::u16string_view CommandLineArgument(const char16_t* commandLine) {
                                                   : line.substr(1, close - 1);
     }
     return line.substr(0, line.find(u' '));
-}
-
-// Applies the "ini" rule to the file name only: the handheld's program path
-// always has an extension, here a "." may stand only in a folder name.
-void DeriveSettingsPath(PathBuffer& path) {
-    const std::size_t length = WideLength(path.data());
-    const int separator = LastSeparatorIndex(path.data());
-    std::size_t dot = length;
-    for (std::size_t i = static_cast<std::size_t>(separator + 1); i < length; ++i) {
-        if (path[i] == u'.') {
-            dot = i;
-        }
-    }
-    const std::size_t extensionStart = dot < length ? dot + 1 : length + 1;
-    if (extensionStart + WideLength(kSettingsExtension) >= path.size()) {
-        path[0] = 0;  // no room: no settings file
-        return;
-    }
-    path[extensionStart - 1] = u'.';
-    for (std::size_t i = 0; kSettingsExtension[i] != 0; ++i) {
-        path[extensionStart + i] = kSettingsExtension[i];
-    }
-    path[extensionStart + WideLength(kSettingsExtension)] = 0;
 }
 
 template <std::size_t N, std::size_t M>
@@ -70,7 +45,7 @@ void InitSettings(const char16_t* commandLine) {
     const std::u16string_view argument = CommandLineArgument(commandLine);
     GetProgramPath(SettingsPath, kProgramPathAndDefault);
     if (argument.empty() || argument.size() >= kMaxPathUnits) {
-        DeriveSettingsPath(SettingsPath);
+        GetDefaultSettingsPath(SettingsPath);
     } else {
         argument.copy(SettingsPath.data(), argument.size());
         SettingsPath[argument.size()] = 0;
@@ -117,6 +92,7 @@ void ResetSettingsStateForTests() {
     DictionaryPath.fill(0);
     StartMessageText.fill(0);
     FontSize = 0;
+    SetSystemWordListForTests(nullptr, nullptr);
 }
 
 }  // namespace wf

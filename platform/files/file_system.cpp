@@ -91,4 +91,33 @@ bool CreateTemporaryFile(const char16_t* folder, const char16_t* prefix, char16_
     return true;
 }
 
+bool FolderExists(const char16_t* path) {
+    NativePath native{};
+    return ToNativePath(path, native) && IsDirectory(native.data());
+}
+
+bool CreatePrivateFolders(const char16_t* path) {
+    NativePath native{};
+    if (!ToNativePath(path, native)) {
+        return false;
+    }
+    // Each prefix ending before a "/" is a folder that must exist, the
+    // whole path the last one.
+    const std::size_t length = std::strlen(native.data());
+    for (std::size_t end = 1; end <= length; ++end) {
+        if (end < length && native[end] != '/') {
+            continue;
+        }
+        const char saved = native[end];
+        native[end] = 0;
+        const bool made = IsDirectory(native.data()) || mkdir(native.data(), 0700) == 0 ||
+                          (errno == EEXIST && IsDirectory(native.data()));
+        native[end] = saved;
+        if (!made) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace wf

@@ -17,4 +17,12 @@ bool MoveFile(const char16_t* from, const char16_t* to);
 bool CreateTemporaryFile(const char16_t* folder, const char16_t* prefix, char16_t* path,
                          std::size_t room);
 
+// True when `path` names an existing folder.
+bool FolderExists(const char16_t* path);
+
+// Creates every missing folder of `path`, each readable by its owner only
+// (mode 0700); folders that exist keep their mode. True when `path` is a
+// folder afterwards.
+bool CreatePrivateFolders(const char16_t* path);
+
 }  // namespace wf

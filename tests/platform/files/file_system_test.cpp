@@ -78,5 +78,26 @@ TEST_F(FileSystemTest, FaultHooksMakeServicesFail) {
     EXPECT_FALSE(fs::exists(dir_ / "b"));
 }
 
+TEST_F(FileSystemTest, CreatesMissingFoldersPrivateAndLeavesExistingOnesAlone) {
+    fs::create_directory(dir_ / "shared");
+    fs::permissions(dir_ / "shared", fs::perms(0755));
+    const std::u16string nested = Wide("shared/config/wordferret");
+    EXPECT_FALSE(FolderExists(nested.c_str()));
+    ASSERT_TRUE(CreatePrivateFolders(nested.c_str()));
+    EXPECT_TRUE(FolderExists(nested.c_str()));
+    EXPECT_EQ(fs::status(dir_ / "shared").permissions(), fs::perms(0755));
+    EXPECT_EQ(fs::status(dir_ / "shared/config").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir_ / "shared/config/wordferret").permissions(), fs::perms(0700));
+    EXPECT_TRUE(CreatePrivateFolders(nested.c_str()));  // all there already
+}
+
+TEST_F(FileSystemTest, FolderCreationFailsWhereAFileStands) {
+    test::WriteFileBytes(dir_ / "file", "x");
+    EXPECT_FALSE(FolderExists(Wide("file").c_str()));
+    EXPECT_FALSE(CreatePrivateFolders(Wide("file").c_str()));
+    EXPECT_FALSE(CreatePrivateFolders(Wide("file/below").c_str()));
+    EXPECT_FALSE(CreatePrivateFolders(u""));
+}
+
 }  // namespace
 }  // namespace wf
