@@ -212,7 +212,7 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
     const std::uint8_t first = options.lower[0];
     const std::uint8_t firstUpper = options.upper[0];
     int targetStart = length;  // index of the second ':' of the first "::"
-    if (options.direction != 0) {
+    if (options.direction != kDirectionBothSides) {
         for (int k = 1; k < length; ++k) {
             if (line[k] == ':' && line[k - 1] == ':') {
                 targetStart = k;
@@ -236,7 +236,7 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
             !PassesBeginTests(line, s, options)) {
             continue;
         }
-        if (options.direction != 0) {
+        if (options.direction != kDirectionBothSides) {
             if (!PassesDirectionTest(options.direction,
                                      (targetStart <= last) == options.reverseOutput)) {
                 continue;

@@ -2,27 +2,12 @@
 
 #include <cstring>
 
-#include "core/pattern.h"
 #include "core/scan_byte_classes.h"
 #include "core/scan_state.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 
 namespace wf {
-
-ScanOptions CurrentScanOptions() {
-    ScanOptions options;
-    options.patternLength = PatternLength();
-    options.upper = PatternUpper.data();
-    options.lower = PatternLower.data();
-    options.direction = AppFlags & kSearchDirectionMask;
-    options.lineBegin = (AppFlags & kLineBegin) != 0;
-    options.wordBegin = (AppFlags & kWordBegin) != 0;
-    options.wordEnd = (AppFlags & kWordEnd) != 0;
-    options.reverseOutput = (ProfileFlags & kReverseOutput) != 0;
-    options.maxHits = MaxHits;
-    return options;
-}
 
 void LineAssembler::TakeAnyByte(std::uint8_t c) {
     if (commentMode_) {
@@ -132,7 +117,7 @@ void LineAssembler::TestMatch() {
         !PassesBeginTests(LineBuffer.data(), start, options_)) {
         return;
     }
-    if (options_.direction != 0 &&
+    if (options_.direction != kDirectionBothSides &&
         !PassesDirectionTest(options_.direction, targetSideSeen_ == options_.reverseOutput)) {
         return;
     }

@@ -14,6 +14,7 @@
 
 #include "core/scan_byte_classes.h"
 #include "core/scan_sink.h"
+#include "core/search_options.h"
 #include "core/shared_buffers.h"
 
 namespace wf {
@@ -22,30 +23,9 @@ namespace wf {
 inline constexpr int kMaxStoredLineLength = 65532;
 inline constexpr int kLinesPerProgressReport = 1024;
 
-// The search options of one scan, read once from the global state.
-struct ScanOptions {
-    int patternLength = 0;
-    const std::uint8_t* upper = nullptr;
-    const std::uint8_t* lower = nullptr;
-    unsigned direction = 0;  // 0 anywhere, 1 source side only, 2 target side only
-    bool lineBegin = false;
-    bool wordBegin = false;
-    bool wordEnd = false;
-    bool reverseOutput = false;
-    int maxHits = 0;
-};
-
-// Options from AppFlags, ProfileFlags, MaxHits and the prepared pattern.
-ScanOptions CurrentScanOptions();
-
 // The beginning-of-word and beginning-of-line tests for a match starting at
 // start > 0 of the stored line.
 bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options);
-
-// The search direction test for a match on the source side (or not).
-constexpr bool PassesDirectionTest(unsigned direction, bool sourceSide) {
-    return !(direction == 1 && !sourceSide) && !(direction == 2 && sourceSide);
-}
 
 class LineAssembler {
   public:

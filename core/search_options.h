@@ -1,5 +1,7 @@
 // Search options and the flag words shared across the program.
 //
+// ScanOptions is what one scan reads of them, taken once when it starts.
+//
 // AppFlags is the one global bit word of the program: the current search
 // options in its low six bits, interface and file state above them.
 // ProfileFlags is the active dictionary's flag word; the settings loader
@@ -41,6 +43,12 @@ inline constexpr std::uint32_t kDirectionSourceSide = 1;  // ">>": on the source
 inline constexpr std::uint32_t kDirectionTargetSide = 2;  // "<<": on the target side only
 inline constexpr std::uint32_t kDirectionCount = 3;
 
+// Whether a match passes the direction test, given the side it lies on.
+constexpr bool PassesDirectionTest(std::uint32_t direction, bool sourceSide) {
+    return !(direction == kDirectionSourceSide && !sourceSide) &&
+           !(direction == kDirectionTargetSide && sourceSide);
+}
+
 // --- ProfileFlags (settings key "SwitchLanguage") ---------------------------
 inline constexpr std::uint32_t kGermanUi = 0x1;
 inline constexpr std::uint32_t kReverseOutput = 0x2;
@@ -61,5 +69,21 @@ inline constexpr int kHistoryEntryUnits = 64;  // 63 units plus the terminator
 
 using HistoryEntry = std::array<char16_t, kHistoryEntryUnits>;
 inline std::array<HistoryEntry, kHistoryEntries> SearchHistory{};
+
+// --- The options of one scan -------------------------------------------------
+struct ScanOptions {
+    int patternLength = 0;
+    const std::uint8_t* upper = nullptr;
+    const std::uint8_t* lower = nullptr;
+    std::uint32_t direction = kDirectionBothSides;
+    bool lineBegin = false;
+    bool wordBegin = false;
+    bool wordEnd = false;
+    bool reverseOutput = false;
+    int maxHits = 0;
+};
+
+// Options from AppFlags, ProfileFlags, MaxHits and the prepared pattern.
+ScanOptions CurrentScanOptions();
 
 }  // namespace wf

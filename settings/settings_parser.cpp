@@ -49,7 +49,6 @@ constexpr std::array<IntegerKey, 10> kIntegerKeys{{
 
 constexpr int kDisplayOptionsShift = 10;
 constexpr std::int32_t kMaxOutputFormat = 7;
-constexpr std::int32_t kMaxSearchDirection = 2;
 constexpr std::uint32_t kProfileFlagBits = kGermanUi | kReverseOutput | kIso8859Dictionary;
 
 bool IsAcceptedFlags(std::int32_t value) {
@@ -74,7 +73,7 @@ void ApplyIntegerKey(const IntegerKey& key, std::int32_t value, const ProfileFie
             }
             break;
         case KeyEffect::SearchDirection:
-            if (value >= 0 && value <= kMaxSearchDirection) {
+            if (value >= 0 && static_cast<std::uint32_t>(value) < kDirectionCount) {
                 options = (options & ~kSearchDirectionMask) | static_cast<std::uint32_t>(value);
             }
             break;

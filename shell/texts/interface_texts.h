@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/search_options.h"
+
 namespace wf {
 
 struct TextPair {
@@ -113,7 +115,9 @@ const char16_t* SelectFilter(FilterId id);
 
 // Lists that do not depend on the language, indexed by a selector's choice.
 inline constexpr std::array<const char16_t*, 2> kDictionaryTypeNames = {u"Vark", u"LingoPad"};
-inline constexpr std::array<const char16_t*, 3> kSearchDirectionNames = {u"<>", u">>", u"<<"};
+// Indexed by kDirectionBothSides, kDirectionSourceSide, kDirectionTargetSide.
+inline constexpr std::array<const char16_t*, kDirectionCount> kSearchDirectionNames = {u"<>", u">>",
+                                                                                       u"<<"};
 inline constexpr std::array<const char16_t*, 2> kDictionaryEncodingNames = {u"UTF-8",
                                                                             u"ISO-8859-1"};
 inline constexpr std::array<const char16_t*, 2> kInterfaceLanguageNames = {u"English", u"Deutsch"};

@@ -156,7 +156,10 @@ TEST(ScanDifferentialTest, EveryBlockBoundary) {
         "Haus, das; Haus\n"
         "end Haus";
     ForEachSimdLevel([&](const char* level) {
-        for (std::uint32_t options : {0u, 0x8u, 0x10u, 0x20u, 0x38u, 0x1u, 0x2u, 0x39u}) {
+        for (std::uint32_t options :
+             {0u, kLineBegin, kWordBegin, kWordEnd, kLineBegin | kWordBegin | kWordEnd,
+              kDirectionSourceSide, kDirectionTargetSide,
+              kLineBegin | kWordBegin | kWordEnd | kDirectionSourceSide}) {
             for (const char* pattern : {"haus", "boot", "aa", "ab", "a"}) {
                 SearchSetup setup;
                 setup.expression = pattern;
@@ -185,7 +188,9 @@ TEST(ScanDifferentialTest, SampleDictionary) {
                                 "gr\xC3\xB6\xC3\x9F"
                                 "e",
                                 "to be", "e", "an"}) {
-        for (std::uint32_t options : {0u, 0x4u, 0x8u, 0x18u, 0x30u, 0x1u, 0x22u}) {
+        for (std::uint32_t options :
+             {0u, kCaseSensitive, kLineBegin, kLineBegin | kWordBegin, kWordBegin | kWordEnd,
+              kDirectionSourceSide, kWordEnd | kDirectionTargetSide}) {
             for (std::uint32_t profile : {0u, 0x2u}) {
                 SearchSetup setup;
                 setup.expression = pattern;

@@ -83,7 +83,7 @@ TEST_F(InterfaceTextsTest, FilterListsAreNulSeparatedPairs) {
 
 TEST_F(InterfaceTextsTest, LanguageIndependentLists) {
     EXPECT_EQ(std::u16string(kDictionaryTypeNames[1]), u"LingoPad");
-    EXPECT_EQ(std::u16string(kSearchDirectionNames[2]), u"<<");
+    EXPECT_EQ(std::u16string(kSearchDirectionNames[kDirectionTargetSide]), u"<<");
     EXPECT_EQ(std::u16string(kDictionaryEncodingNames[1]), u"ISO-8859-1");
     EXPECT_EQ(std::u16string(kInterfaceLanguageNames[1]), u"Deutsch");
 }

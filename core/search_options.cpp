@@ -1,0 +1,21 @@
+#include "core/search_options.h"
+
+#include "core/pattern.h"
+
+namespace wf {
+
+ScanOptions CurrentScanOptions() {
+    ScanOptions options;
+    options.patternLength = PatternLength();
+    options.upper = PatternUpper.data();
+    options.lower = PatternLower.data();
+    options.direction = AppFlags & kSearchDirectionMask;
+    options.lineBegin = (AppFlags & kLineBegin) != 0;
+    options.wordBegin = (AppFlags & kWordBegin) != 0;
+    options.wordEnd = (AppFlags & kWordEnd) != 0;
+    options.reverseOutput = (ProfileFlags & kReverseOutput) != 0;
+    options.maxHits = MaxHits;
+    return options;
+}
+
+}  // namespace wf
