@@ -3,6 +3,7 @@
 #include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu_resource.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_templates.h"
 
 namespace wf {
 
@@ -65,7 +66,9 @@ const MenuBarResource kMainMenuBar{kMainMenuBarId, kMainMenu, kMainMenuBarButton
 }  // namespace
 
 bool RegisterProgramResources() {
-    return FindMenuBarResource(kMainMenuBarId) != nullptr || RegisterMenuBarResource(&kMainMenuBar);
+    const bool menuBar =
+        FindMenuBarResource(kMainMenuBarId) != nullptr || RegisterMenuBarResource(&kMainMenuBar);
+    return RegisterDialogTemplates() && menuBar;
 }
 
 const char16_t* LoadResourceString(int id) {

@@ -8,8 +8,10 @@
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
-#include "shell/interim_commands.h"
+#include "shell/command_dispatch.h"
+#include "shell/edit_context_menu.h"
 #include "shell/menu_bar.h"
+#include "shell/menu_popup.h"
 #include "shell/task_bar_block.h"
 #include "view/paint_handler.h"
 #include "view/view_state.h"
@@ -17,11 +19,6 @@
 namespace wf {
 
 namespace {
-
-// The scroll bar sits on the right edge from the status line down; its
-// right column and bottom row fall just outside the client area.
-constexpr int kScrollBarLeftFromRight = 15;
-constexpr int kScrollBarWidth = 16;
 
 std::array<char16_t, kProgramNameLength + 1> ClassNameBuffer{};
 
@@ -36,8 +33,7 @@ void OnSize(WPARAM sizeType, int width, int height) {
     if (sizeType == SIZE_MINIMIZED) {
         return;
     }
-    SetWindowPos(ScrollBarWindow, HWND{}, width - kScrollBarLeftFromRight, StatusLineHeight,
-                 kScrollBarWidth, height - StatusLineHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceScrollBar(width, height);
 }
 
 void OnSettingChange(HWND window, WPARAM wParam) {
@@ -55,6 +51,15 @@ void OnDestroy() {
 }
 
 }  // namespace
+
+void PlaceScrollBar(int width, int height) {
+    // On the right edge from the status line down; its right column and
+    // bottom row fall just outside the client area.
+    constexpr int kScrollBarLeftFromRight = 15;
+    constexpr int kScrollBarWidth = 16;
+    SetWindowPos(ScrollBarWindow, HWND{}, width - kScrollBarLeftFromRight, StatusLineHeight,
+                 kScrollBarWidth, height - StatusLineHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 const char16_t* MainWindowClassName() {
     for (int i = 0; i <= kProgramNameLength; ++i) {
@@ -94,9 +99,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             OnSettingChange(window, wParam);
             return 0;
         case WM_COMMAND:
-            return HandleMainWindowCommand(window, LOWORD(wParam), lParam, HIWORD(wParam));
+            return DispatchCommand(window, LOWORD(wParam), lParam, HIWORD(wParam));
         case WM_INITMENUPOPUP:
-            HandleMenuPopup(window, wParam, lParam);
+            HandleMenuPopup(window, HMENU::FromParam(static_cast<std::intptr_t>(wParam)));
             return 0;
         default:
             return DefWindowProc(window, message, wParam, lParam);
@@ -121,6 +126,7 @@ void ResetShellStateForTests() {
     ShellActivateInfo = SHACTIVATEINFO{};
     MenuBarWindow = HWND{};
     ResetTaskBarBlockForTests();
+    ResetEditContextMenuForTests();
 }
 
 }  // namespace wf

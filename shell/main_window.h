@@ -45,6 +45,9 @@ int CreateViewResources(HWND window);
 // Deletes the four fonts and destroys the scroll bar.
 void DestroyViewResources();
 
+// Places the scroll bar for a client area of that size.
+void PlaceScrollBar(int width, int height);
+
 // Shows or hides the soft input panel; 1 when it changed the panel. Leaves
 // the panel alone where the shell's own panel button is present.
 int SetInputPanelVisible(bool show);

@@ -9,7 +9,6 @@
 #include "platform/windows/window.h"
 #include "resources/application_icon.h"
 #include "settings/active_profile.h"
-#include "shell/interim_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 

@@ -26,6 +26,7 @@ void ResetViewStateForTests() {
     SelectionLength = -1;
     DragAnchor = Point{};
     DragPoint = Point{};
+    TapPoint = Point{kNoStroke, 0};
     ViewFonts.fill(HFONT{});
     StatusLineHeight = kInitialStatusLineHeight;
     ScrollBarWindow = HWND{};

@@ -34,6 +34,11 @@ inline std::int32_t SelectionLength = -1;
 inline Point DragAnchor{};
 inline Point DragPoint{};
 
+// Where the current pen stroke began, in client pixels; x -1 while no
+// stroke is in progress. Opening a menu of the menu bar ends the stroke.
+inline constexpr std::int32_t kNoStroke = -1;
+inline Point TapPoint{kNoStroke, 0};
+
 // One row high off-screen surface for drawing rows while a selection is
 // shown. A null bitmap means there is none yet.
 struct RowBackBuffer {

@@ -13,7 +13,6 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
-#include "shell/interim_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/startup.h"

@@ -1,0 +1,205 @@
+#include "shell/command_dispatch.h"
+
+#include "core/result_buffer.h"
+#include "core/scan_state.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "platform/windows/default_proc.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
+#include "platform/windows/window.h"
+#include "resources/dialog_ids.h"
+#include "settings/active_profile.h"
+#include "settings/program_paths.h"
+#include "shell/main_window.h"
+#include "shell/scan_dictionary.h"
+#include "shell/search_dialog.h"
+#include "view/result_painting.h"
+#include "view/status_line.h"
+#include "view/view_resources.h"
+#include "view/view_state.h"
+
+namespace wf {
+
+namespace {
+
+// The status line's text from before the search dialog opened; a cancelled
+// dialog puts it back.
+std::array<char16_t, kStatusTextUnits> SavedStatusText{};
+
+enum class Refusal { Never, WhileScanning, WhileDialogOpen, WhileScanningOrDialogOpen };
+
+using CommandHandler = void (*)(HWND window, int id);
+
+struct CommandRoute {
+    int id;
+    Refusal refusedWhen;
+    // The modal guard is set for the handler's time (a dialog of its own).
+    bool holdsModalGuard;
+    CommandHandler handler;
+};
+
+bool ScanRunning() {
+    return ScanState != kScanIdle;
+}
+
+bool DialogOpen() {
+    return (AppFlags & kModalGuard) != 0;
+}
+
+bool IsRefused(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::Never:
+            return false;
+        case Refusal::WhileScanning:
+            return ScanRunning();
+        case Refusal::WhileDialogOpen:
+            return DialogOpen();
+        case Refusal::WhileScanningOrDialogOpen:
+            return ScanRunning() || DialogOpen();
+    }
+    return true;
+}
+
+void CloseProgram(HWND window, int /*id*/) {
+    // Posted: during a scan the scan's message pump turns it into a stop
+    // request and posts it again, so the window closes after the scan.
+    PostMessage(window, WM_CLOSE, 0, 0);
+}
+
+// Shows `dialogText` (unless empty) while the search dialog is open; a
+// confirmed dialog empties the list and scans, a cancelled one leaves the
+// old status text for the next paint.
+void RunSearchDialog(HWND window, const char16_t* dialogText) {
+    SavedStatusText = StatusText;
+    if (dialogText[0] != 0) {
+        ShowStatusText(window, dialogText);
+    }
+    AppFlags |= kModalGuard;
+    if (DialogBoxParam(kSearchDialogId, window, SearchDialogProc, 0) == 1) {
+        ClearResultList(window, 0);
+        ScanDictionary(window);
+    } else {
+        StatusText = SavedStatusText;
+    }
+    AppFlags &= ~kModalGuard;
+}
+
+// The Search button reads "Cancel" while a scan runs.
+void SearchCommand(HWND window, int /*id*/) {
+    if (ScanRunning()) {
+        ScanState = kScanStopRequested;
+        return;
+    }
+    if (DialogOpen()) {
+        return;
+    }
+    // A missing dictionary shows its path, so the user sees which file it is.
+    const bool dictionaryExists = FileExists(DictionaryPath.data(), false);
+    RunSearchDialog(window, dictionaryExists ? StartMessageText.data() : DictionaryPath.data());
+}
+
+void ActivationCommand(HWND window, int id);
+
+// One row per command. A command whose handler is still null takes the
+// default window procedure, as any unknown id does; the code that builds a
+// command puts its handler into its row here, and nothing else changes.
+constexpr CommandRoute kCommandRoutes[] = {
+    {IDOK, Refusal::Never, false, CloseProgram},
+    {kExitCommand, Refusal::Never, false, CloseProgram},
+    {kExportHtmlCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
+    {kExportCsvCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
+    {kAboutCommand, Refusal::WhileDialogOpen, true, nullptr},
+    {kGettingStartedCommand, Refusal::WhileScanning, false, nullptr},
+    {kSearchCommand, Refusal::Never, false, SearchCommand},
+    {kActivateCommand, Refusal::WhileDialogOpen, false, ActivationCommand},
+    // Handler: RunSettingsCommand with the settings dialog's procedure.
+    {kSettingsCommand, Refusal::WhileScanningOrDialogOpen, false, nullptr},
+    {kCreateScratchpadCommand, Refusal::WhileScanning, false, nullptr},
+    {kShowScratchpadCommand, Refusal::WhileScanning, false, nullptr},
+    {kClearScratchpadCommand, Refusal::WhileScanning, false, nullptr},
+    {kDeleteScratchpadCommand, Refusal::WhileScanning, false, nullptr},
+};
+
+const CommandRoute* FindRoute(int id) {
+    for (const CommandRoute& route : kCommandRoutes) {
+        if (route.id == id && route.handler != nullptr) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+void ShowGettingStartedText(HWND window) {
+    if (const CommandRoute* route = FindRoute(kGettingStartedCommand)) {
+        route->handler(window, kGettingStartedCommand);
+    }
+}
+
+// A second start's hand-over, and the start action after the settings
+// dialog: a dictionary that disappeared shows the Getting Started text; a
+// user with a selection in the list is left alone; otherwise the search
+// dialog opens when the profile asks for it at start-up.
+void ActivationCommand(HWND window, int /*id*/) {
+    if (FileExists(DictionaryPath.data(), false)) {
+        AppFlags &= ~kNoDictionary;
+        if (SelectionLength >= 0) {
+            return;
+        }
+    } else {
+        AppFlags |= kNoDictionary;
+        ShowGettingStartedText(window);
+    }
+    if ((AppFlags & (kOpenDialog | kNoDictionary)) != kOpenDialog) {
+        return;
+    }
+    RunSearchDialog(window, StartMessageText.data());
+}
+
+}  // namespace
+
+LRESULT DispatchCommand(HWND window, int id, LPARAM lParam, int notificationCode) {
+    const CommandRoute* route = FindRoute(id);
+    if (route == nullptr) {
+        return DefWindowProc(window, WM_COMMAND, MAKEWPARAM(id, notificationCode), lParam);
+    }
+    if (IsRefused(route->refusedWhen)) {
+        return 0;
+    }
+    if (route->holdsModalGuard) {
+        AppFlags |= kModalGuard;
+    }
+    route->handler(window, id);
+    if (route->holdsModalGuard) {
+        AppFlags &= ~kModalGuard;
+    }
+    return 0;
+}
+
+void RunSettingsCommand(HWND window, DLGPROC settingsDialogProc, bool (*startActionRequested)()) {
+    AppFlags |= kModalGuard;
+    DialogBoxParam(kSettingsDialogId, window, settingsDialogProc, 0);
+    AppFlags &= ~kModalGuard;
+    // Saving the settings always empties the list; an unsaved dialog leaves
+    // the hits and the fonts as they were.
+    if (ResultBuffer[0] == 0) {
+        RebuildViewAfterSettings(window);
+    }
+    if (startActionRequested != nullptr && startActionRequested()) {
+        PostMessage(window, WM_COMMAND, MAKEWPARAM(kActivateCommand, 0), 0);
+    }
+}
+
+void RebuildViewAfterSettings(HWND window) {
+    DestroyViewResources();
+    CreateViewResources(window);
+    ClearResultList(window, 0);
+    ShowStatusText(window, nullptr);
+    Rect frame;
+    GetWindowRect(window, &frame);
+    PlaceScrollBar(frame.Width(), frame.Height());
+    InvalidateRect(window, nullptr, true);
+}
+
+}  // namespace wf

@@ -1,0 +1,55 @@
+// Drives the program's modal dialogs on the headless back end: each time
+// the program waits for input while one of its dialogs is active, the next
+// step runs with that dialog and injects what a person would do next (or
+// only looks). With no step left, the dialog is cancelled and the test
+// fails, rather than hanging.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/backends/headless.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+
+namespace wf::test {
+
+class DialogDriver {
+  public:
+    using Step = std::function<void(HWND dialog)>;
+
+    explicit DialogDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
+        SetHeadlessIdleHook([this] { return OnIdle(); });
+    }
+    ~DialogDriver() { SetHeadlessIdleHook(nullptr); }
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    std::size_t StepsRun() const { return next_; }
+
+  private:
+    bool OnIdle() {
+        const HWND dialog = GetActiveWindow();
+        if (!dialog || std::u16string_view(GetClassName(dialog)) != kDialogClass) {
+            return false;
+        }
+        if (next_ < steps_.size()) {
+            steps_[next_++](dialog);
+            return true;
+        }
+        ADD_FAILURE() << "a dialog waits for input after the last step";
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace wf::test
