@@ -2,6 +2,8 @@
 
 #include "core/scan_state.h"
 #include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "output/scratchpad_path.h"
 #include "resources/command_ids.h"
 #include "shell/menu_bar.h"
 #include "view/view_state.h"
@@ -10,27 +12,19 @@ namespace wf {
 
 namespace {
 
-// 1 when the active dictionary's scratchpad file exists, 0 when it does
-// not yet, -1 when no scratchpad name can be formed. The scratchpad's own
-// code answers this once it is part of the program; until then the entries
-// keep the state they have.
-int ScratchpadFileState() {
-    return -1;
-}
-
 void EnableEntry(HMENU menu, int command, bool enabled) {
     EnableMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 // Create only while there is no file; Show, Clear and Delete only while
-// there is one.
+// there is one. Without a scratchpad name the entries stay as they are.
 void SetScratchpadEntries(HMENU scratchpadMenu) {
-    const int state = ScratchpadFileState();
-    if (state < 0) {
+    const int state = ScratchpadPath(WideScratch.data());
+    if (state == kNoScratchpadName) {
         return;
     }
-    const bool exists = state == 1;
-    EnableEntry(scratchpadMenu, kCreateScratchpadCommand, state == 0);
+    const bool exists = state == kScratchpadExists;
+    EnableEntry(scratchpadMenu, kCreateScratchpadCommand, state == kScratchpadMissing);
     EnableEntry(scratchpadMenu, kShowScratchpadCommand, exists);
     EnableEntry(scratchpadMenu, kClearScratchpadCommand, exists);
     EnableEntry(scratchpadMenu, kDeleteScratchpadCommand, exists);
