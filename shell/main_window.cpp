@@ -13,7 +13,11 @@
 #include "shell/menu_bar.h"
 #include "shell/menu_popup.h"
 #include "shell/task_bar_block.h"
+#include "view/list_keys.h"
+#include "view/list_scrolling.h"
+#include "view/list_wheel.h"
 #include "view/paint_handler.h"
+#include "view/pen_selection.h"
 #include "view/view_state.h"
 
 namespace wf {
@@ -102,6 +106,21 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return DispatchCommand(window, LOWORD(wParam), lParam, HIWORD(wParam));
         case WM_INITMENUPOPUP:
             HandleMenuPopup(window, HMENU::FromParam(static_cast<std::intptr_t>(wParam)));
+            return 0;
+        case WM_VSCROLL:
+            HandleListScroll(window, HWND::FromParam(lParam), LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_KEYDOWN:
+            HandleListKeyDown(window, static_cast<int>(wParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            HandleListPenMove(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
+            return 0;
+        case WM_LBUTTONUP:
+            HandleListPenUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
+            return 0;
+        case WM_MOUSEWHEEL:
+            HandleListWheel(window, GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
         default:
             return DefWindowProc(window, message, wParam, lParam);

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
+#include "view/list_wheel.h"
 #include "view/view_resources.h"
 
 namespace wf {
@@ -27,6 +28,7 @@ void ResetViewStateForTests() {
     DragAnchor = Point{};
     DragPoint = Point{};
     TapPoint = Point{kNoStroke, 0};
+    WheelRemainder = 0;
     ViewFonts.fill(HFONT{});
     StatusLineHeight = kInitialStatusLineHeight;
     ScrollBarWindow = HWND{};

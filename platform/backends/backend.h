@@ -38,6 +38,9 @@ class Backend {
     // The desktop clipboard, where there is one.
     virtual bool SetClipboardText(const std::u16string& /*text*/) { return false; }
     virtual bool GetClipboardText(std::u16string* /*text*/) { return false; }
+    // The X primary selection (pasted with the middle button), where the
+    // desktop has one.
+    virtual bool SetPrimarySelectionText(const std::u16string& /*text*/) { return false; }
     virtual void SetWaitCursor(bool /*on*/) {}
     virtual void RaiseDesktopWindow() {}
     // The desktop window's icon, where there is a desktop window.

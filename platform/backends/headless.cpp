@@ -22,6 +22,7 @@ enum class ItemKind {
     RightDown,
     PenMove,
     PenUp,
+    Wheel,
     KeyDown,
     KeyUp,
     Text,
@@ -50,6 +51,7 @@ struct HeadlessState {
     std::deque<ScriptItem> script;
     std::uint32_t clock = 0;
     std::function<bool()> idle_hook;
+    std::u16string primary_selection;
 };
 
 inline HeadlessState Headless;
@@ -67,6 +69,9 @@ void Deliver(const ScriptItem& item) {
             break;
         case ItemKind::PenUp:
             DeliverPenUp(item.point);
+            break;
+        case ItemKind::Wheel:
+            DeliverMouseWheel(item.point, item.value);
             break;
         case ItemKind::KeyDown:
             DeliverKeyDown(item.value);
@@ -137,6 +142,10 @@ class HeadlessBackend final : public Backend {
     void Present() override {}
     Size InitialScreenSize() const override { return detail::Windows.screen; }
     std::uint32_t NowMs() override { return Headless.clock; }
+    bool SetPrimarySelectionText(const std::u16string& text) override {
+        Headless.primary_selection = text;
+        return true;
+    }
 };
 
 void Push(ScriptItem item) {
@@ -151,6 +160,7 @@ std::unique_ptr<Backend> MakeHeadlessBackend() {
     Headless.script.clear();
     Headless.idle_hook = nullptr;
     Headless.clock = 0;
+    Headless.primary_selection.clear();
     return std::make_unique<HeadlessBackend>();
 }
 
@@ -177,6 +187,9 @@ void InjectPenUp(Point p) {
 void InjectTap(Point p) {
     InjectPenDown(p);
     InjectPenUp(p);
+}
+void InjectMouseWheel(Point p, int delta) {
+    Push(Item(ItemKind::Wheel, p, delta));
 }
 void InjectKeyDown(int vk) {
     Push(Item(ItemKind::KeyDown, {}, vk));
@@ -253,6 +266,10 @@ COLORREF ReadScreenPixel(int x, int y) {
 
 bool WriteScreenshotPng(const std::string& path) {
     return detail::WritePng(ComposeScreen(), path);
+}
+
+std::u16string HeadlessPrimarySelection() {
+    return Headless.primary_selection;
 }
 
 }  // namespace wf

@@ -27,6 +27,8 @@ void InjectRightButtonDown(Point screen_point);
 void InjectPenMove(Point screen_point);
 void InjectPenUp(Point screen_point);
 void InjectTap(Point screen_point);  // down and up
+// delta in WHEEL_DELTA units a notch, positive away from the user.
+void InjectMouseWheel(Point screen_point, int delta);
 void InjectKeyDown(int virtual_key);
 void InjectKeyUp(int virtual_key);
 void InjectKeyPress(int virtual_key);  // down and up
@@ -53,5 +55,9 @@ void AdvanceHeadlessClock(std::uint32_t ms);
 COLORREF ReadScreenPixel(int x, int y);  // composes first
 // PNG of the composed screen; false when the file cannot be written.
 bool WriteScreenshotPng(const std::string& path);
+
+// The text last offered as the X primary selection (this back end only
+// records it); empty when none was.
+std::u16string HeadlessPrimarySelection();
 
 }  // namespace wf

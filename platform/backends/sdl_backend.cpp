@@ -162,14 +162,18 @@ class SdlBackend final : public Backend {
     Size InitialScreenSize() const override { return screen_; }
 
     bool SetClipboardText(const std::u16string& text) override {
-        std::string utf8(text.size() * 3 + 1, '\0');
-        const std::size_t n = Utf16ToUtf8(
-            text.data(), text.size(), reinterpret_cast<std::uint8_t*>(utf8.data()), utf8.size());
-        if (n == 0 && !text.empty()) {
-            return false;
-        }
-        utf8.resize(n);
-        return SDL_SetClipboardText(utf8.c_str()) == 0;
+        std::string utf8;
+        return ToUtf8(text, &utf8) && SDL_SetClipboardText(utf8.c_str()) == 0;
+    }
+
+    bool SetPrimarySelectionText(const std::u16string& text) override {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        std::string utf8;
+        return ToUtf8(text, &utf8) && SDL_SetPrimarySelectionText(utf8.c_str()) == 0;
+#else
+        static_cast<void>(text);
+        return false;  // this SDL knows no primary selection
+#endif
     }
 
     bool GetClipboardText(std::u16string* text) override {
@@ -210,6 +214,18 @@ class SdlBackend final : public Backend {
     }
 
   private:
+    static bool ToUtf8(const std::u16string& text, std::string* utf8) {
+        utf8->assign(text.size() * 3 + 1, '\0');
+        const std::size_t n = Utf16ToUtf8(text.data(), text.size(),
+                                          reinterpret_cast<std::uint8_t*>(utf8->data()),
+                                          utf8->size());
+        if (n == 0 && !text.empty()) {
+            return false;
+        }
+        utf8->resize(n);
+        return true;
+    }
+
     static int ChooseZoom(Size screen) {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= screen.cy * 2 + 64 &&
@@ -270,6 +286,9 @@ class SdlBackend final : public Backend {
             case SDL_MOUSEMOTION:
                 DeliverPenMove(ToScreen(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                DeliverWheel(e.wheel);
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
                     DeliverPenUp(ToScreen(e.button.x, e.button.y));
@@ -298,6 +317,19 @@ class SdlBackend final : public Backend {
             default:
                 break;
         }
+    }
+
+    void DeliverWheel(const SDL_MouseWheelEvent& wheel) {
+        const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        const Point at = ToScreen(wheel.mouseX, wheel.mouseY);
+#else
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const Point at = ToScreen(x, y);
+#endif
+        DeliverMouseWheel(at, notches * WHEEL_DELTA);
     }
 
     SDL_Window* window_ = nullptr;

@@ -168,6 +168,7 @@ bool IsInputHeldByPopup(UINT message) {
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
+        case WM_MOUSEWHEEL:
             return true;
         default:
             return false;

@@ -103,6 +103,10 @@ bool IsClipboardFormatAvailable(UINT format) {
     return Clipboard.text != nullptr || ActiveBackend().GetClipboardText(&desktop);
 }
 
+bool OfferPrimarySelection(const char16_t* text) {
+    return text != nullptr && ActiveBackend().SetPrimarySelectionText(text);
+}
+
 void ResetClipboardForTests() {
     Drop();
     Clipboard.open = false;

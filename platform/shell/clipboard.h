@@ -32,6 +32,11 @@ void* SetClipboardData(UINT format, void* block);
 const void* GetClipboardData(UINT format);
 bool IsClipboardFormatAvailable(UINT format);
 
+// Offers text as the desktop's primary selection (the X selection that a
+// middle click pastes), apart from the clipboard; false where the desktop
+// has none.
+bool OfferPrimarySelection(const char16_t* text);
+
 void ResetClipboardForTests();
 
 }  // namespace wf

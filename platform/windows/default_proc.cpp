@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/drawing/device_context.h"
+#include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/window.h"
@@ -69,6 +70,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_GETTEXT:
             return CopyText(hwnd, wParam, lParam);
+        case WM_MOUSEWHEEL:
+            // A child passes the wheel on, so the window it belongs to scrolls.
+            if ((GetWindowStyle(hwnd) & WS_CHILD) != 0) {
+                return SendMessage(GetParent(hwnd), message, wParam, lParam);
+            }
+            return 0;
         case WM_GETTEXTLENGTH: {
             const std::u16string* text = detail::WindowTextStorage(hwnd);
             return text != nullptr ? static_cast<LRESULT>(text->size()) : 0;

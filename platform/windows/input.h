@@ -19,6 +19,10 @@ namespace wf {
 void DeliverPenDown(Point screen_point, bool right_button = false);
 void DeliverPenMove(Point screen_point);
 void DeliverPenUp(Point screen_point);
+// A turn of the mouse wheel, `delta` in WHEEL_DELTA units per notch
+// (positive away from the user): WM_MOUSEWHEEL to the capture window, else
+// to the window under the pointer.
+void DeliverMouseWheel(Point screen_point, int delta);
 bool IsPenDown();
 void DeliverKeyDown(int virtual_key);
 void DeliverKeyUp(int virtual_key);

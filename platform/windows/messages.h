@@ -55,6 +55,8 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MOUSELAST = 0x0209;
+// Past WM_MOUSELAST: the wheel is no pen, so pen filters leave it alone.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
@@ -81,6 +83,15 @@ inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+
+// ---- WM_MOUSEWHEEL ------------------------------------------------------------
+// The high word of wParam is the signed rotation, WHEEL_DELTA a notch, and
+// positive away from the user (scroll up); the low word holds the key-state
+// flags; lParam the pointer in screen coordinates.
+inline constexpr int WHEEL_DELTA = 120;
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam) {
+    return static_cast<std::int16_t>(HIWORD(wParam));
+}
 
 // ---- Virtual-key codes -----------------------------------------------------
 // Letters and digits are their upper-case ASCII codes ('A' = 65, '0' = 48).
