@@ -12,6 +12,7 @@
 #include "shell/edit_context_menu.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_popup.h"
+#include "shell/result_list_popup.h"
 #include "shell/task_bar_block.h"
 #include "view/list_keys.h"
 #include "view/list_scrolling.h"
@@ -115,6 +116,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_MOUSEMOVE:
             HandleListPenMove(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+            HandleResultListPenDown(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
             return 0;
         case WM_LBUTTONUP:
             HandleListPenUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);

@@ -5,7 +5,8 @@
 //   wf_sdl_input_probe LOG
 //
 // Lines: "size W H", "key VK ctrl", "down|move|up X Y FLAGS" (client
-// coordinates, the key-state flags of wParam), "hold ANSWER" (the
+// coordinates, the key-state flags of wParam), "wheel DELTA X Y" (the
+// pointer in client coordinates), "hold ANSWER" (the
 // tap-and-hold recognizer asked at each pen-down), "close". Ctrl+Q posts
 // WM_CLOSE, as the program's list does, which ends the probe.
 #include <cstdio>
@@ -52,6 +53,12 @@ LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             Note("up %d %d %d\n", x, y, flags);
             return 0;
+        case WM_MOUSEWHEEL: {
+            Point client{x, y};  // the wheel's point is on the screen
+            ScreenToClient(hwnd, &client);
+            Note("wheel %d %d %d\n", GET_WHEEL_DELTA_WPARAM(wParam), client.x, client.y);
+            return 0;
+        }
         case WM_CLOSE:
             Note("close\n", 0);
             break;

@@ -66,6 +66,8 @@ TEST(SdlInputRunTest, KeysMouseAndResizeBecomeTheMessagesTheHandlersExpect) {
         "up 100 100 0", "down 20 20 1",
         "hold 0",  // the drag moves beyond the slop
         "move 60 80 1", "up 60 80 0",
+        "wheel 120 40 50",   // a notch away from the user, at the pointer
+        "wheel -120 40 50",
         "size 300 200",  // the desktop window was resized to 600x400
         "key 17 1",
         "key 81 1",  // Q with the Control key down

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Drives the input probe in a real SDL2 window on the current X display with
-# xdotool: keys, a left click, a right click, a drag, a resize of the desktop
+# xdotool: keys, a left click, a right click, a drag, the wheel turned up
+# and down, a resize of the desktop
 # window, then Ctrl+Q, which must end the probe.
 #   sdl_input_run.sh PROBE LOG
 probe="$1"
@@ -22,6 +23,8 @@ step key Up Down Return Escape Left Delete
 step mousemove --window "$wid" 100 60 click 1
 step mousemove --window "$wid" 200 200 click 3
 step mousemove --window "$wid" 40 40 mousedown 1 mousemove --window "$wid" 120 160 mouseup 1
+step mousemove --window "$wid" 80 100 click 4
+step click 5
 step windowsize "$wid" 600 400
 sleep 0.5
 step key ctrl+q
