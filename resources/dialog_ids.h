@@ -32,7 +32,10 @@ inline constexpr int kSettingsCaseSensitiveBoxId = 4031;
 inline constexpr int kSettingsMaxHitsFieldId = 4032;
 inline constexpr int kSettingsFontSizeFieldId = 4038;
 
-// About dialog (template 1001): its text, shown, not edited.
+// About dialog (template 1001): program name, version and its text, shown,
+// not edited.
+inline constexpr int kAboutProgramNameId = 4101;
+inline constexpr int kAboutVersionId = 4102;
 inline constexpr int kAboutTextFieldId = 4103;
 
 }  // namespace wf

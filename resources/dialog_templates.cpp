@@ -1,5 +1,6 @@
 #include "resources/dialog_templates.h"
 
+#include "resources/about_dialog_template.h"
 #include "resources/dialog_ids.h"
 #include "resources/search_dialog_template.h"
 
@@ -14,6 +15,7 @@ struct DialogResource {
 
 // One row per dialog of the program.
 constexpr DialogResource kDialogResources[] = {
+    {kAboutDialogId, &kAboutDialogTemplate},
     {kSearchDialogId, &kSearchDialogTemplate},
 };
 

@@ -12,6 +12,8 @@
 #include "resources/dialog_ids.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
+#include "shell/about_dialog.h"
+#include "shell/getting_started.h"
 #include "shell/main_window.h"
 #include "shell/scan_dictionary.h"
 #include "shell/search_dialog.h"
@@ -110,8 +112,8 @@ constexpr CommandRoute kCommandRoutes[] = {
     {kExitCommand, Refusal::Never, false, CloseProgram},
     {kExportHtmlCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
     {kExportCsvCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
-    {kAboutCommand, Refusal::WhileDialogOpen, true, nullptr},
-    {kGettingStartedCommand, Refusal::WhileScanning, false, nullptr},
+    {kAboutCommand, Refusal::WhileDialogOpen, true, ShowAboutBox},
+    {kGettingStartedCommand, Refusal::WhileScanning, false, GettingStartedCommand},
     {kSearchCommand, Refusal::Never, false, SearchCommand},
     {kActivateCommand, Refusal::WhileDialogOpen, false, ActivationCommand},
     // Handler: RunSettingsCommand with the settings dialog's procedure.
