@@ -1,6 +1,7 @@
 #include "platform/files/byte_stream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/file_faults.h"
 #include "platform/files/native_path.h"
@@ -55,6 +56,17 @@ bool ByteStream::Close() {
     file_ = nullptr;
     failed_ = false;
     return closed;
+}
+
+bool ByteStream::Flush() {
+    if (file_ == nullptr) {
+        return false;
+    }
+    if (FileServiceFails(kFailFlush)) {
+        failed_ = true;
+        return false;
+    }
+    return std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
 }
 
 std::size_t ByteStream::Read(void* buffer, std::size_t count) {

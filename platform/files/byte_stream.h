@@ -24,6 +24,8 @@ class ByteStream {
     bool IsOpen() const { return file_ != nullptr; }
     // Closes the stream; false when buffered data could not be written.
     bool Close();
+    // Hands buffered data to the system and waits until it is on the disk.
+    bool Flush();
 
     std::size_t Read(void* buffer, std::size_t count);
     std::size_t Write(const void* data, std::size_t count);

@@ -12,6 +12,10 @@ inline constexpr std::uint32_t kFailWrite = 0x4;  // a write stores nothing and 
 inline constexpr std::uint32_t kFailDelete = 0x8;
 inline constexpr std::uint32_t kFailMove = 0x10;
 inline constexpr std::uint32_t kFailCreateTemporary = 0x20;
+inline constexpr std::uint32_t kFailReplace = 0x40;
+inline constexpr std::uint32_t kFailFlush = 0x80;      // buffered data does not reach the disk
+inline constexpr std::uint32_t kFailQueryFile = 0x100;  // a file's kind, mode or real path
+inline constexpr std::uint32_t kFailSetMode = 0x200;
 
 // Services that fail while their bit is set.
 inline std::uint32_t FailingFileServices = 0;

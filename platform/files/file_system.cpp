@@ -54,6 +54,29 @@ bool MoveFile(const char16_t* from, const char16_t* to) {
     return unlink(source.data()) == 0;
 }
 
+bool ReplaceFile(const char16_t* from, const char16_t* to) {
+    NativePath source{};
+    NativePath target{};
+    if (FileServiceFails(kFailReplace) || !ToNativePath(from, source) ||
+        !ToNativePath(to, target)) {
+        return false;
+    }
+    if (std::rename(source.data(), target.data()) != 0) {
+        return false;
+    }
+    // Without this a crash soon after could lose the new name again.
+    char* slash = std::strrchr(target.data(), '/');
+    if (slash != nullptr) {
+        *(slash == target.data() ? slash + 1 : slash) = 0;
+        const int folder = open(target.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            fsync(folder);
+            close(folder);
+        }
+    }
+    return true;
+}
+
 bool CreateTemporaryFile(const char16_t* folder, const char16_t* prefix, char16_t* path,
                          std::size_t room) {
     NativePath folderNative{};
@@ -118,6 +141,49 @@ bool CreatePrivateFolders(const char16_t* path) {
         }
     }
     return true;
+}
+
+FileState QueryFile(const char16_t* path, std::uint32_t* mode) {
+    NativePath native{};
+    if (FileServiceFails(kFailQueryFile) || !ToNativePath(path, native)) {
+        return FileState::Unknown;
+    }
+    struct stat info {};
+    if (stat(native.data(), &info) != 0) {
+        if (errno != ENOENT) {
+            return FileState::Unknown;
+        }
+        // A name that is a link to nothing: writing through it creates the
+        // file it names, so there is nothing to lose.
+        return lstat(native.data(), &info) == 0 && !S_ISLNK(info.st_mode) ? FileState::Unknown
+                                                                          : FileState::Missing;
+    }
+    if (mode != nullptr) {
+        *mode = static_cast<std::uint32_t>(info.st_mode & 07777);
+    }
+    return FileState::Present;
+}
+
+bool SetFileMode(const char16_t* path, std::uint32_t mode) {
+    NativePath native{};
+    if (FileServiceFails(kFailSetMode) || !ToNativePath(path, native)) {
+        return false;
+    }
+    return chmod(native.data(), static_cast<mode_t>(mode & 07777)) == 0;
+}
+
+bool ResolveFilePath(const char16_t* path, char16_t* resolved, std::size_t room) {
+    NativePath native{};
+    if (FileServiceFails(kFailQueryFile) || !ToNativePath(path, native)) {
+        return false;
+    }
+    char* real = realpath(native.data(), nullptr);
+    if (real == nullptr) {
+        return false;
+    }
+    const bool converted = FromNativePath(real, resolved, room);
+    free(real);
+    return converted;
 }
 
 }  // namespace wf

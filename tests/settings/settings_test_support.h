@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settings/dictionary_list_sink.h"
+#include "settings/settings_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
@@ -37,6 +39,26 @@ class FakeDictionaryList : public DictionaryListSink {
     std::vector<std::u16string> names;
     std::u16string nameField;
     std::vector<int> selections;
+};
+
+// The fields as the dialog shows an entry with default values.
+SettingsFields DefaultFields(std::u16string_view name);
+
+// For the editing and saving tests: the image and the working profile.
+// The device speaks English, so that new profiles have English texts.
+class SettingsEditTest : public SettingsTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void SetImage(std::string_view text);
+    static std::string ImageText();
+    static void SetWorkingPath(std::u16string_view path);
+    // The names in the program folder, sorted.
+    std::vector<std::string> FolderEntries() const;
+
+  private:
+    std::optional<std::string> savedLcAll_;
 };
 
 }  // namespace wf::test

@@ -84,6 +84,24 @@ TEST_F(ByteStreamTest, FaultHooksMakeServicesFail) {
     EXPECT_EQ(stream.Write("xyz", 3), 0u);
     EXPECT_FALSE(stream.PutChar('x'));
     EXPECT_TRUE(stream.HasError());
+
+    FailingFileServices = kFailFlush;
+    ASSERT_TRUE(stream.Open(path.c_str(), OpenMode::Write));
+    EXPECT_EQ(stream.Write("xyz", 3), 3u);
+    EXPECT_FALSE(stream.Flush());
+    EXPECT_TRUE(stream.HasError());
+}
+
+TEST_F(ByteStreamTest, FlushPutsBufferedBytesIntoTheFile) {
+    const std::u16string path = test::WidePath(dir_ / "f");
+    ByteStream stream;
+    ASSERT_TRUE(stream.Open(path.c_str(), OpenMode::Write));
+    EXPECT_EQ(stream.Write("xyz", 3), 3u);
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "f"), "");  // still in the stream's buffer
+    EXPECT_TRUE(stream.Flush());
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "f"), "xyz");
+    EXPECT_TRUE(stream.Close());
+    EXPECT_FALSE(stream.Flush());  // nothing open
 }
 
 }  // namespace

@@ -66,11 +66,77 @@ TEST_F(FileSystemTest, TemporaryFileFailures) {
     EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
+TEST_F(FileSystemTest, ReplacesAnExistingFileInOneStep) {
+    test::WriteFileBytes(dir_ / "new", "new");
+    test::WriteFileBytes(dir_ / "old", "old");
+    EXPECT_TRUE(ReplaceFile(Wide("new").c_str(), Wide("old").c_str()));
+    EXPECT_FALSE(fs::exists(dir_ / "new"));
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "old"), "new");
+    // Onto a free name it is a plain rename; from nothing it fails.
+    EXPECT_TRUE(ReplaceFile(Wide("old").c_str(), Wide("other").c_str()));
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "other"), "new");
+    EXPECT_FALSE(ReplaceFile(Wide("old").c_str(), Wide("other").c_str()));
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "other"), "new");
+}
+
+TEST_F(FileSystemTest, QueriesWhatStandsAtAName) {
+    test::WriteFileBytes(dir_ / "file", "x");
+    fs::permissions(dir_ / "file", fs::perms(0640));
+    fs::create_symlink(dir_ / "file", dir_ / "link");
+    fs::create_symlink(dir_ / "nothing", dir_ / "dangling");
+    struct Case {
+        const char* name;
+        FileState state;
+        std::uint32_t mode;
+    };
+    const Case cases[] = {
+        {"file", FileState::Present, 0640},
+        {"link", FileState::Present, 0640},
+        {"dangling", FileState::Missing, 0},
+        {"missing", FileState::Missing, 0},
+        {"missing/below", FileState::Missing, 0},
+    };
+    for (const Case& c : cases) {
+        std::uint32_t mode = 0;
+        EXPECT_EQ(QueryFile(Wide(c.name).c_str(), &mode), c.state) << c.name;
+        EXPECT_EQ(mode, c.mode) << c.name;
+    }
+    // Below a file there can be nothing, but the answer is not "missing".
+    EXPECT_EQ(QueryFile(Wide("file/below").c_str(), nullptr), FileState::Unknown);
+}
+
+TEST_F(FileSystemTest, SetsPermissionBits) {
+    test::WriteFileBytes(dir_ / "file", "x");
+    EXPECT_TRUE(SetFileMode(Wide("file").c_str(), 0604));
+    EXPECT_EQ(fs::status(dir_ / "file").permissions(), fs::perms(0604));
+    EXPECT_FALSE(SetFileMode(Wide("missing").c_str(), 0604));
+}
+
+TEST_F(FileSystemTest, ResolvesLinksToTheRealFile) {
+    fs::create_directory(dir_ / "real");
+    test::WriteFileBytes(dir_ / "real" / "file", "x");
+    fs::create_symlink(fs::path("real") / "file", dir_ / "link");
+    fs::create_symlink(dir_ / "link", dir_ / "link2");
+    std::array<char16_t, 1024> resolved{};
+    const std::u16string expected = test::WidePath(fs::canonical(dir_ / "real" / "file"));
+    for (const char* name : {"link2", "link", "real/file", "real/../link"}) {
+        ASSERT_TRUE(ResolveFilePath(Wide(name).c_str(), resolved.data(), resolved.size())) << name;
+        EXPECT_EQ(std::u16string(resolved.data()), expected) << name;
+    }
+    EXPECT_FALSE(ResolveFilePath(Wide("missing").c_str(), resolved.data(), resolved.size()));
+    EXPECT_FALSE(ResolveFilePath(Wide("link").c_str(), resolved.data(), 4));
+}
+
 TEST_F(FileSystemTest, FaultHooksMakeServicesFail) {
     test::WriteFileBytes(dir_ / "a", "x");
     std::array<char16_t, 1024> path{};
-    FailingFileServices = kFailDelete | kFailMove | kFailCreateTemporary;
+    FailingFileServices = kFailDelete | kFailMove | kFailCreateTemporary | kFailReplace |
+                          kFailQueryFile | kFailSetMode;
     EXPECT_FALSE(DeleteFile(Wide("a").c_str()));
+    EXPECT_FALSE(ReplaceFile(Wide("a").c_str(), Wide("b").c_str()));
+    EXPECT_EQ(QueryFile(Wide("a").c_str(), nullptr), FileState::Unknown);
+    EXPECT_FALSE(SetFileMode(Wide("a").c_str(), 0600));
+    EXPECT_FALSE(ResolveFilePath(Wide("a").c_str(), path.data(), path.size()));
     EXPECT_FALSE(MoveFile(Wide("a").c_str(), Wide("b").c_str()));
     EXPECT_FALSE(
         CreateTemporaryFile(test::WidePath(dir_.path()).c_str(), u"tmp", path.data(), path.size()));

@@ -1,0 +1,55 @@
+// The settings image: the settings file's text as UTF-8 in BlockBuffer while
+// the settings dialog is open, with the dialog's working profile and the
+// state of the entry in edit.
+//
+// Edits touch only the image until it is saved. No edit lets the image reach
+// 65536 bytes; it carries no terminating zero, every operation works from
+// SettingsImageLength.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "settings/dictionary_list_sink.h"
+#include "settings/dictionary_profile.h"
+
+namespace wf {
+
+inline std::size_t SettingsImageLength = 0;
+
+// Whether the image holds the whole settings file, so that writing it back
+// loses nothing.
+enum class SettingsImageState {
+    Whole,       // the file, or no file at all
+    TooLarge,    // the file did not fit into the image
+    Unreadable,  // the file exists but could not be read to its end
+};
+inline SettingsImageState SettingsImageCompleteness = SettingsImageState::Whole;
+
+// The dictionary path, start message, options word, flags, font size and
+// maximum hits of the entry the dialog shows. Bit kSettingsUtf8 of its
+// options word says how the file was stored.
+inline DictionaryProfile WorkingProfile{};
+
+// n >= 0: entry n is in edit, list position n is block n of the image.
+inline constexpr std::int32_t kEditPendingNew = -1;  // a new entry at list position 0, not in the image
+inline constexpr std::int32_t kEditNone = -2;        // nothing is stored back
+inline constexpr std::int32_t kEditStartAction = -3;  // confirmed; the caller runs the start action
+inline std::int32_t EditIndex = kEditNone;
+
+// Loads SettingsPath into the image as the settings dialog does when it
+// opens: the working profile reset (font size -12), every section name
+// handed to `dialog`, block 0 into the working profile. False when the file
+// did not open; the image is then empty.
+bool OpenSettingsImage(DictionaryListSink* dialog);
+
+// Removes `count` bytes at `offset` (clamped to the image); the rest moves down.
+void CutImageBytes(std::size_t offset, std::size_t count);
+// Inserts `count` bytes at `offset`; false (nothing changed) when the image
+// would reach 65536 bytes or the offset lies beyond it.
+bool InsertImageBytes(std::size_t offset, const std::uint8_t* bytes, std::size_t count);
+
+// Puts the editing state back to its program-start values (tests only).
+void ResetSettingsEditStateForTests();
+
+}  // namespace wf
