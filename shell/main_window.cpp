@@ -131,18 +131,6 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-int SetInputPanelVisible(bool show) {
-    if (FindWindow(u"MS_SIPBUTTON", nullptr)) {
-        return 0;  // the user controls the panel through the shell's button
-    }
-    const HWND panel = FindWindow(u"SipWndClass", nullptr);
-    if (!panel || IsWindowVisible(panel) == show) {
-        return 0;
-    }
-    ShowWindow(panel, show ? SW_SHOWNA : SW_HIDE);
-    return 1;
-}
-
 void ResetShellStateForTests() {
     ProgramInstance = 0;
     MainWindow = HWND{};

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/shell/handheld_shell.h"
+#include "platform/shell/input_panel.h"  // SetInputPanelVisible, for the dialogs
 #include "platform/windows/handles.h"
 #include "view/view_resources.h"
 
@@ -47,10 +48,6 @@ void DestroyViewResources();
 
 // Places the scroll bar for a client area of that size.
 void PlaceScrollBar(int width, int height);
-
-// Shows or hides the soft input panel; 1 when it changed the panel. Leaves
-// the panel alone where the shell's own panel button is present.
-int SetInputPanelVisible(bool show);
 
 // Puts the shell's globals back to their program-start values (tests only).
 void ResetShellStateForTests();

@@ -31,7 +31,9 @@ ByteStream::~ByteStream() {
 bool ByteStream::Open(const char16_t* path, OpenMode mode) {
     Close();
     NativePath native{};
-    if (FileServiceFails(kFailOpen) || !ToNativePath(path, native)) {
+    if (FileServiceFails(kFailOpen) ||
+        (mode != OpenMode::Read && FileServiceFails(kFailOpenForWriting)) ||
+        !ToNativePath(path, native)) {
         return false;
     }
     std::FILE* file = std::fopen(native.data(), ModeText(mode));
@@ -67,6 +69,12 @@ bool ByteStream::Flush() {
         return false;
     }
     return std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+}
+
+void ByteStream::SetUnbuffered() {
+    if (file_ != nullptr) {
+        std::setvbuf(file_, nullptr, _IONBF, 0);
+    }
 }
 
 std::size_t ByteStream::Read(void* buffer, std::size_t count) {

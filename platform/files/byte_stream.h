@@ -26,6 +26,9 @@ class ByteStream {
     bool Close();
     // Hands buffered data to the system and waits until it is on the disk.
     bool Flush();
+    // Writes go straight to the file, each in one piece, for callers that
+    // stage whole blocks themselves. Call right after Open.
+    void SetUnbuffered();
 
     std::size_t Read(void* buffer, std::size_t count);
     std::size_t Write(const void* data, std::size_t count);

@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kFailReplace = 0x40;
 inline constexpr std::uint32_t kFailFlush = 0x80;      // buffered data does not reach the disk
 inline constexpr std::uint32_t kFailQueryFile = 0x100;  // a file's kind, mode or real path
 inline constexpr std::uint32_t kFailSetMode = 0x200;
+inline constexpr std::uint32_t kFailOpenForWriting = 0x400;  // write and append; reads still open
 
 // Services that fail while their bit is set.
 inline std::uint32_t FailingFileServices = 0;

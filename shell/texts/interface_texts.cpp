@@ -96,6 +96,8 @@ constexpr std::array<TextEntry, kTextCount> kTextEntries{{
 
     {TextId::ExportAsHtml, {u"Export as HTML", u"Export als HTML"}},
     {TextId::ExportAsCsv, {u"Export as CSV", u"Export als CSV"}},
+
+    {TextId::FileWriteError, {u"Error while writing the file", u"Fehler beim Schreiben der Datei"}},
 }};
 
 constexpr bool EntriesInHandleOrder() {

@@ -14,6 +14,9 @@
 
 namespace wf {
 
+// The program's name as the user reads it, in page titles and help texts.
+inline constexpr char16_t kProgramNameText[] = u"Wordferret";
+
 struct TextPair {
     const char16_t* english;
     const char16_t* german;
@@ -91,6 +94,8 @@ enum class TextId : std::uint16_t {
     // Titles of the export dialogs
     ExportAsHtml,
     ExportAsCsv,
+    // Export and scratchpad: a write that failed
+    FileWriteError,
 
     Count
 };
