@@ -5,12 +5,12 @@
 #include "platform/menus/menu.h"
 #include "platform/menus/track_popup.h"
 #include "platform/shell/clipboard.h"
-#include "platform/shell/gestures.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "shell/main_window.h"
 #include "shell/texts/interface_texts.h"
+#include "view/tap_and_hold.h"
 
 namespace wf {
 
@@ -31,11 +31,6 @@ bool IsReadOnlyField(int id) {
 bool IsNumberField(int id) {
     return id == kMaxHitsFieldId || id == kSettingsMaxHitsFieldId ||
            id == kSettingsFontSizeFieldId;
-}
-
-bool IsTapAndHoldAt(HWND control, int x, int y) {
-    return RecognizeTapAndHold(control, Point{x, y}, SHRG_RETURNCMD | SHRG_LONGDELAY) ==
-           GN_CONTEXTMENU;
 }
 
 UINT GreyedUnless(bool enabled) {
@@ -144,7 +139,7 @@ LRESULT EditContextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam
             }
             break;
         case WM_LBUTTONDOWN:
-            if (!IsNumberField(id) && IsTapAndHoldAt(control, LOWORD(lParam), HIWORD(lParam))) {
+            if (!IsNumberField(id) && IsTapAndHold(control, LOWORD(lParam), HIWORD(lParam))) {
                 ShowEditMenu(control, id, LOWORD(lParam), HIWORD(lParam));
                 return 1;
             }

@@ -18,6 +18,7 @@
 #include "shell/edit_context_menu.h"
 #include "shell/search_history.h"
 #include "shell/texts/interface_texts.h"
+#include "view/selection_copy.h"
 
 namespace wf {
 
@@ -51,7 +52,12 @@ INT_PTR OnInitDialog(HWND dialog) {
         SetDlgItemText(dialog, control.id, SelectText(control.text));
     }
     ShowNumber(dialog, kMaxHitsFieldId, MaxHits);
-    SetDlgItemText(dialog, kSearchFieldId, SearchHistory[0].data());
+    // A word selected in the result list becomes the new expression.
+    if (CopySelection(HWND{}) == 1) {
+        SetDlgItemText(dialog, kSearchFieldId, WideScratch.data());
+    } else {
+        SetDlgItemText(dialog, kSearchFieldId, SearchHistory[0].data());
+    }
     for (const char16_t* direction : kSearchDirectionNames) {
         SendDlgItemMessage(dialog, kDirectionBoxId, CB_ADDSTRING, 0,
                            reinterpret_cast<LPARAM>(direction));

@@ -34,9 +34,19 @@ class DialogDriver {
     std::size_t StepsRun() const { return next_; }
 
   private:
+    // The active dialog, or the dialog that owns the active window (a
+    // tracked pop-up menu of one of its fields).
+    static HWND ActiveDialog() {
+        HWND window = GetActiveWindow();
+        while (window && std::u16string_view(GetClassName(window)) != kDialogClass) {
+            window = GetParent(window);
+        }
+        return window;
+    }
+
     bool OnIdle() {
-        const HWND dialog = GetActiveWindow();
-        if (!dialog || std::u16string_view(GetClassName(dialog)) != kDialogClass) {
+        const HWND dialog = ActiveDialog();
+        if (!dialog) {
             return false;
         }
         if (next_ < steps_.size()) {

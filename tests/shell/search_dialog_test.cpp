@@ -20,6 +20,9 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "resources/dialog_ids.h"
+#include "core/result_buffer.h"
+#include "shell/scan_dictionary.h"
+#include "view/view_state.h"
 #include "shell/search_dialog.h"
 #include "shell/search_history.h"
 #include "tests/shell/dialog_driver.h"
@@ -367,6 +370,40 @@ TEST_F(SearchDialogTest, UpDownArrowsWriteTheField) {
     EXPECT_EQ(afterUp, u"251");
     EXPECT_EQ(afterDown, u"249");
     EXPECT_EQ(MaxHits, 249);
+}
+
+// A word selected in the result list becomes the new expression; without
+// a visible selection the last expression stays in the field.
+TEST_F(SearchDialogTest, SelectedWordBecomesTheExpression) {
+    UseDictionary("Haus :: house\nBoot :: boat\n");
+    PrepareSearch(u"haus");
+    ScanDictionary(window_);
+    SetHistory({u"haus"});
+    const std::u16string list(ResultBuffer.data());
+    const std::size_t word = list.find(u"house");
+    ASSERT_NE(word, std::u16string::npos);
+    struct Case {
+        std::int32_t start;
+        std::int32_t length;
+        std::u16string field;
+    };
+    const Case cases[] = {
+        {static_cast<std::int32_t>(word), 5, u"house"},
+        {static_cast<std::int32_t>(word), -1, u"haus"},  // nothing selected
+        // only the line end before it and the flag of its line
+        {static_cast<std::int32_t>(word) - 2, 2, u"haus"},
+    };
+    driverSteps_ = 1;
+    for (const Case& c : cases) {
+        SelectionStart = c.start;
+        SelectionLength = c.length;
+        std::u16string field;
+        RunDialog({[&field](HWND dialog) {
+            field = FieldText(dialog, kSearchFieldId);
+            InjectKeyPress(VK_ESCAPE);
+        }});
+        EXPECT_EQ(field, c.field) << c.start << " " << c.length;
+    }
 }
 
 }  // namespace
