@@ -98,6 +98,9 @@ constexpr std::array<TextEntry, kTextCount> kTextEntries{{
     {TextId::ExportAsCsv, {u"Export as CSV", u"Export als CSV"}},
 
     {TextId::FileWriteError, {u"Error while writing the file", u"Fehler beim Schreiben der Datei"}},
+    {TextId::SettingsFileTooLarge,
+     {u"The settings file is too large to be edited here",
+      u"Die Einstellungsdatei ist zu gro\u00DF, um sie hier zu bearbeiten"}},
 }};
 
 constexpr bool EntriesInHandleOrder() {

@@ -96,6 +96,8 @@ enum class TextId : std::uint16_t {
     ExportAsCsv,
     // Export and scratchpad: a write that failed
     FileWriteError,
+    // Settings dialog, when the file cannot be written back whole
+    SettingsFileTooLarge,
 
     Count
 };

@@ -14,5 +14,8 @@ struct ProcessResult {
 
 // Runs `program` with `arguments` (no shell involved); stdin is empty.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+// The same, started in the folder `workingFolder`.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& workingFolder);
 
 }  // namespace wf::test

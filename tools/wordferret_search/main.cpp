@@ -2,6 +2,7 @@
 // terminals and scripts.
 #include <cstdio>
 
+#include "tools/wordferret_search/dictionary_commands.h"
 #include "tools/wordferret_search/options.h"
 #include "tools/wordferret_search/search_command.h"
 #include "tools/wordferret_search/show_profile.h"
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
             return 0;
         case wf::cli::Command::ShowProfile:
             return wf::cli::ShowProfile(parsed.options, stdout, stderr);
+        case wf::cli::Command::ListDictionaries:
+            return wf::cli::ListDictionaries(parsed.options, stdout, stderr);
+        case wf::cli::Command::UseDictionary:
+        case wf::cli::Command::AddDictionary:
+        case wf::cli::Command::RemoveDictionary:
+            return wf::cli::ChangeDictionaries(parsed.options, stderr);
         case wf::cli::Command::Search:
             return wf::cli::RunSearch(parsed.options, stdout, stderr);
         case wf::cli::Command::None:

@@ -90,6 +90,28 @@ std::string SetSettingsFile(const OptionUse& use, Options& options) {
     return {};
 }
 
+// A command on the settings file's list of dictionaries; only one per run.
+template <Command kCommand>
+std::string AskForDictionaryCommand(const OptionUse& use, Options& options) {
+    if (IsDictionaryCommand(options.command)) {
+        return "only one of --list-dictionaries, --use-dictionary, --add-dictionary and "
+               "--remove-dictionary may be given";
+    }
+    if constexpr (kCommand == Command::UseDictionary || kCommand == Command::RemoveDictionary) {
+        int number = 0;
+        const char* const end = use.value.data() + use.value.size();
+        const auto [stop, error] = std::from_chars(use.value.data(), end, number);
+        if (error != std::errc() || stop != end || number < 1) {
+            return InvalidValue(use, "a position in the list, 1 for the first");
+        }
+        options.dictionaryNumber = number;
+    } else if constexpr (kCommand == Command::AddDictionary) {
+        options.dictionaryFile = use.value;
+    }
+    options.command = std::max(options.command, kCommand);
+    return {};
+}
+
 // Every option of wordferret-search, in the order of the --help text. Adding
 // an option is adding one row: its names, value kind, setter and help line;
 // the parser, the lookup and the usage text take it from here.
@@ -183,6 +205,30 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      AskFor<Command::ShowProfile>,
      "read the settings as the windowed program does at\n"
      "start-up and print the active dictionary profile"},
+    {{"--list-dictionaries"},
+     ValueKind::None,
+     "",
+     AskForDictionaryCommand<Command::ListDictionaries>,
+     "list the dictionaries of the settings file: position,\n"
+     "name and dictionary file, tab-separated"},
+    {{"--use-dictionary"},
+     ValueKind::Text,
+     "N",
+     AskForDictionaryCommand<Command::UseDictionary>,
+     "make dictionary N of the list the active one, as\n"
+     "choosing it in the settings dialog and OK does"},
+    {{"--add-dictionary"},
+     ValueKind::Text,
+     "FILE",
+     AskForDictionaryCommand<Command::AddDictionary>,
+     "add FILE as a new dictionary and make it the\n"
+     "active one, as Add and OK in the settings dialog do"},
+    {{"--remove-dictionary"},
+     ValueKind::Text,
+     "N",
+     AskForDictionaryCommand<Command::RemoveDictionary>,
+     "remove dictionary N from the list, as Delete and OK\n"
+     "in the settings dialog do"},
     {{"--help"}, ValueKind::None, "", AskFor<Command::Help>, "show this text"},
     {{"--version"}, ValueKind::None, "", AskFor<Command::Version>, "show the version"},
 });

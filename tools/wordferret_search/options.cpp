@@ -22,6 +22,9 @@ const char* UsageText() {
     static const std::string text =
         "Usage: wordferret-search [OPTIONS] [--] EXPRESSION\n"
         "       wordferret-search --show-profile [--settings FILE]\n"
+        "       wordferret-search --list-dictionaries | --use-dictionary N |\n"
+        "                         --add-dictionary FILE | --remove-dictionary N\n"
+        "                         [--settings FILE]\n"
         "       wordferret-search --help | --version\n"
         "\n"
         "Searches the active dictionary of the settings file for EXPRESSION, as the\n"
@@ -31,7 +34,10 @@ const char* UsageText() {
         OptionUsageLines() +
         "\n"
         "Exit status: 0 when a line was a hit, 1 when none was, 2 for a missing\n"
-        "dictionary, an invalid expression, a bad option or a read error.\n";
+        "dictionary, an invalid expression, a bad option or a read error.\n"
+        "The dictionary commands print nothing and exit with 0 when the settings\n"
+        "file was changed, and with 2 and a message when it was not;\n"
+        "--list-dictionaries exits with 1 when the file lists no dictionary.\n";
     return text.c_str();
 }
 
@@ -89,6 +95,14 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
         case Command::ShowProfile:
             if (options.search.hasExpression || options.search.HasSearchOptions()) {
                 return Fail("--show-profile takes no search expression or search options");
+            }
+            break;
+        case Command::ListDictionaries:
+        case Command::UseDictionary:
+        case Command::AddDictionary:
+        case Command::RemoveDictionary:
+            if (options.search.hasExpression || options.search.HasSearchOptions()) {
+                return Fail("the dictionary commands take no search expression or search options");
             }
             break;
         case Command::None:

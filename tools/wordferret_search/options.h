@@ -8,13 +8,30 @@
 namespace wf::cli {
 
 // What the run does. Of two commands asked for, the later in this list wins.
-enum class Command { None, Search, ShowProfile, Version, Help };
+enum class Command {
+    None,
+    Search,
+    ShowProfile,
+    ListDictionaries,
+    UseDictionary,
+    AddDictionary,
+    RemoveDictionary,
+    Version,
+    Help
+};
+
+// The commands that read or change the settings file's list of dictionaries.
+constexpr bool IsDictionaryCommand(Command command) {
+    return command >= Command::ListDictionaries && command <= Command::RemoveDictionary;
+}
 
 struct Options {
     Command command = Command::None;
     bool hasSettingsFile = false;
     std::string settingsFile;
     SearchRequest search;
+    int dictionaryNumber = 0;    // --use-dictionary, --remove-dictionary: 1 is the first
+    std::string dictionaryFile;  // --add-dictionary
 };
 
 struct ParseOutcome {

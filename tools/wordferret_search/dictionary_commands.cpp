@@ -1,0 +1,125 @@
+#include "tools/wordferret_search/dictionary_commands.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "settings/profile_block_store.h"
+#include "settings/settings_edit.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_image.h"
+#include "settings/settings_parser.h"
+#include "shell/texts/settings_save_text.h"
+#include "tools/wordferret_search/settings_startup.h"
+#include "tools/wordferret_search/wide_output.h"
+
+namespace wf::cli {
+
+namespace {
+
+constexpr int kExitNothingListed = 1;
+constexpr int kExitNotChanged = 2;
+
+int Refuse(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "wordferret-search: %s\n", message.c_str());
+    return kExitNotChanged;
+}
+
+// Selects entry `number` (1 is the first) in the list, as a tap on it does.
+bool SelectEntry(SettingsFields& fields, int number, std::FILE* err, int* status) {
+    const int count = static_cast<int>(fields.dictionaries.size());
+    if (number > count) {
+        *status = Refuse(err, "there is no dictionary " + std::to_string(number) +
+                                  " in the settings file; it lists " + std::to_string(count));
+        return false;
+    }
+    if (number - 1 != fields.listSelection) {
+        fields.listSelection = number - 1;
+        ChangeDictionaryEntry(fields, kSelectCommand);
+    }
+    return true;
+}
+
+// FILE as the file chooser returns it: a full path to an existing file.
+bool ChosenFile(const std::string& file, std::u16string* path, std::FILE* err, int* status) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error).lexically_normal();
+    std::u16string wide;
+    if (error || !WidenArgument(full.string(), &wide)) {
+        *status = Refuse(err, "cannot use the dictionary file name '" + file + "'");
+        return false;
+    }
+    if (wide.size() >= kMaxPathUnits) {
+        *status = Refuse(err, "the dictionary file name is too long: '" + file + "'");
+        return false;
+    }
+    if (!FileExists(wide.c_str(), false)) {
+        *status = Refuse(err, "cannot open the dictionary file '" + file + "'");
+        return false;
+    }
+    *path = wide;
+    return true;
+}
+
+}  // namespace
+
+int ListDictionaries(const Options& options, std::FILE* out, std::FILE* err) {
+    if (const int status = ReadStartupSettings(options, err); status != 0) {
+        return status;
+    }
+    SettingsFields fields;
+    OpenSettingsFields(fields);
+    for (std::size_t k = 0; k < fields.dictionaries.size(); ++k) {
+        DictionaryProfile profile;
+        std::int32_t block = static_cast<std::int32_t>(k);
+        ResetProfile(profile.Fields(), kPlatformFontSize);
+        ParseSettings(SettingsImageLength, nullptr, &block, nullptr, profile.Fields());
+        std::fprintf(out, "%zu\t", k + 1);
+        PrintWide(out, fields.dictionaries[k].c_str());
+        std::fputc('\t', out);
+        PrintWide(out, profile.dataBase.data());
+        std::fputc('\n', out);
+    }
+    return fields.dictionaries.empty() ? kExitNothingListed : 0;
+}
+
+int ChangeDictionaries(const Options& options, std::FILE* err) {
+    if (const int status = ReadStartupSettings(options, err); status != 0) {
+        return status;
+    }
+    std::u16string chosen;
+    int status = 0;
+    if (options.command == Command::AddDictionary &&
+        !ChosenFile(options.dictionaryFile, &chosen, err, &status)) {
+        return status;
+    }
+    SettingsFields fields;
+    OpenSettingsFields(fields);
+    switch (options.command) {
+        case Command::UseDictionary:
+            if (!SelectEntry(fields, options.dictionaryNumber, err, &status)) {
+                return status;
+            }
+            break;
+        case Command::AddDictionary:
+            FinishAddDictionary(fields, chosen.c_str(), StoreBeforeAdd(fields));
+            break;
+        case Command::RemoveDictionary:
+            if (!SelectEntry(fields, options.dictionaryNumber, err, &status)) {
+                return status;
+            }
+            ChangeDictionaryEntry(fields, kDeleteCommand);
+            break;
+        default:
+            return kExitNotChanged;
+    }
+    if (const int error = ConfirmSettings(fields, kConfirmCommand); error != 0) {
+        std::fputs("wordferret-search: ", err);
+        PrintWide(err, SettingsSaveErrorText(error));
+        std::fputc('\n', err);
+        return kExitNotChanged;
+    }
+    return 0;
+}
+
+}  // namespace wf::cli
