@@ -102,8 +102,10 @@ Size LayOutMenu(OpenMenu& open) {
 HWND CreateMenuWindow(OpenMenu& open, Point top_left, HWND owner) {
     RegisterClass(WindowClass{0, MenuWindowProc, HBRUSH{}, kMenuWindowClass});
     const Size size = LayOutMenu(open);
+    // A menu never takes the activation: when it closes, keys go on to the
+    // window that was active before it.
     open.window = CreateWindow(kMenuWindowClass, nullptr, WS_POPUP | WS_VISIBLE, top_left.x,
-                               top_left.y, size.cx, size.cy, owner, 0);
+                               top_left.y, size.cx, size.cy, owner, 0, nullptr, WS_EX_NOACTIVATE);
     SetWindowData(open.window, &open);
     return open.window;
 }

@@ -412,6 +412,10 @@ TEST_F(ResultListInputTest, PopupsCopyPutsTheSelectionOnTheClipboard) {
     RunUntilIdle();
     EXPECT_EQ(Clipboard(), u"aaaa bbbb\r\ncccc");
     EXPECT_GT(SelectionLength, 0) << "the selection stays";
+    EXPECT_EQ(GetFocus(), window_) << "keys reach the list again, focus: "
+                                   << std::string(GetClassName(GetFocus()), GetClassName(GetFocus()) + 5);
+    PressWithControl('Q');
+    EXPECT_FALSE(IsWindow(window_));
 }
 
 TEST_F(ResultListInputTest, NoPopupWithoutASelectionThatShowsText) {

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ clang libsdl2-dev libfreetype-dev libfontconfig-dev
-fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xauth imagemagick x11-utils"
+fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils"
 
 missing=""
 for package in $PACKAGES; do

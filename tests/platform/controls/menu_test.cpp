@@ -58,6 +58,26 @@ TEST_F(MenuTest, ATrackedPopUpReturnsTheTappedCommand) {
     DestroyMenu(menu);
 }
 
+TEST_F(MenuTest, TheActiveWindowStaysActiveWhileAndAfterAMenuIsOpen) {
+    // Another top-level window above the owner, as the menu bar lies above
+    // the main window.
+    const HWND above = CreateWindow(u"STATIC", u"", WS_VISIBLE, 0, 600, 200, 30, HWND{}, 0,
+                                    nullptr, WS_EX_NOACTIVATE);
+    SetActiveWindow(parent_);
+    const HMENU menu = ContextMenu(true);
+    HWND activeWhileOpen;
+    Script({[&] {
+        activeWhileOpen = GetActiveWindow();
+        InjectKeyPress(VK_ESCAPE);
+    }});
+    EXPECT_EQ(TrackPopupMenu(menu, kContextFlags, 100, 300, 0, parent_, nullptr), 0);
+    EXPECT_EQ(activeWhileOpen, parent_);
+    EXPECT_EQ(GetActiveWindow(), parent_) << "keys go on where they went before the menu";
+    ShowWindow(above, SW_HIDE);
+    DestroyWindow(above);
+    DestroyMenu(menu);
+}
+
 TEST_F(MenuTest, ATapOutsideAGreyedItemOrTheOpeningReleaseChoosesNothing) {
     const HMENU menu = ContextMenu(false);
     // The release of the tap-and-hold that opened the menu comes first.
