@@ -4,6 +4,8 @@
 #include "core/scan_state.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "output/export_command.h"
+#include "output/scratchpad_commands.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
@@ -104,24 +106,40 @@ void SearchCommand(HWND window, int /*id*/) {
 
 void ActivationCommand(HWND window, int id);
 
+void CreateScratchpadCommand(HWND /*window*/, int /*id*/) {
+    EmptyScratchpad(HWND{});
+}
+
+void ShowScratchpadCommand(HWND window, int /*id*/) {
+    ShowScratchpad(window);
+}
+
+void ClearScratchpadCommand(HWND window, int /*id*/) {
+    EmptyScratchpad(window);
+}
+
+void DeleteScratchpadCommand(HWND window, int /*id*/) {
+    DeleteScratchpad(window);
+}
+
 // One row per command. A command whose handler is still null takes the
 // default window procedure, as any unknown id does; the code that builds a
 // command puts its handler into its row here, and nothing else changes.
 constexpr CommandRoute kCommandRoutes[] = {
     {IDOK, Refusal::Never, false, CloseProgram},
     {kExitCommand, Refusal::Never, false, CloseProgram},
-    {kExportHtmlCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
-    {kExportCsvCommand, Refusal::WhileScanningOrDialogOpen, true, nullptr},
+    {kExportHtmlCommand, Refusal::WhileScanningOrDialogOpen, true, ExportResultList},
+    {kExportCsvCommand, Refusal::WhileScanningOrDialogOpen, true, ExportResultList},
     {kAboutCommand, Refusal::WhileDialogOpen, true, ShowAboutBox},
     {kGettingStartedCommand, Refusal::WhileScanning, false, GettingStartedCommand},
     {kSearchCommand, Refusal::Never, false, SearchCommand},
     {kActivateCommand, Refusal::WhileDialogOpen, false, ActivationCommand},
     // Handler: RunSettingsCommand with the settings dialog's procedure.
     {kSettingsCommand, Refusal::WhileScanningOrDialogOpen, false, nullptr},
-    {kCreateScratchpadCommand, Refusal::WhileScanning, false, nullptr},
-    {kShowScratchpadCommand, Refusal::WhileScanning, false, nullptr},
-    {kClearScratchpadCommand, Refusal::WhileScanning, false, nullptr},
-    {kDeleteScratchpadCommand, Refusal::WhileScanning, false, nullptr},
+    {kCreateScratchpadCommand, Refusal::WhileScanning, false, CreateScratchpadCommand},
+    {kShowScratchpadCommand, Refusal::WhileScanning, false, ShowScratchpadCommand},
+    {kClearScratchpadCommand, Refusal::WhileScanning, false, ClearScratchpadCommand},
+    {kDeleteScratchpadCommand, Refusal::WhileScanning, false, DeleteScratchpadCommand},
 };
 
 const CommandRoute* FindRoute(int id) {

@@ -2,6 +2,7 @@
 
 #include "core/result_buffer.h"
 #include "core/shared_buffers.h"
+#include "output/scratchpad_commands.h"
 #include "output/scratchpad_path.h"
 #include "platform/menus/menu.h"
 #include "platform/menus/track_popup.h"
@@ -59,8 +60,7 @@ void HandleResultListPenDown(HWND window, int x, int y, WPARAM /*keyState*/) {
             CopySelection(window);
             break;
         case kAppendSelectionCommand:
-            // The scratchpad appends the selection from contentOffset on; its
-            // command is wired where the scratchpad's other commands are.
+            AppendSelectionToScratchpad(window, contentOffset);
             break;
         default:
             break;  // nothing chosen

@@ -1,0 +1,165 @@
+// File > Export in a window: the save dialog's title and filters in both
+// languages, the typed name, cancelling, and the failures.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/result_buffer.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "output/csv_export.h"
+#include "output/export_command.h"
+#include "platform/backends/headless.h"
+#include "platform/controls/combo_box.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/files/byte_stream.h"
+#include "platform/files/file_faults.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+#include "resources/command_ids.h"
+#include "tests/output/output_window_fixture.h"
+#include "tests/view/result_text_notation.h"
+
+namespace wf::test {
+namespace {
+
+class ExportCommandTest : public OutputWindowTest {
+  protected:
+    void SetUp() override {
+        OutputWindowTest::SetUp();
+        StoreText(ResultText("@4Haus \n@6house \n@5Maus \n@7mouse \n"));
+        StatusText.fill(0);
+    }
+    // Types `name` into the dialog's file-name field and confirms it; notes
+    // the dialog's title and its filter list.
+    void TypeName(const std::u16string& name) {
+        Script({[this, name] {
+            title_ = TextOf(GetActiveWindow());
+            const HWND types = Item(kFileDialogTypeId);
+            const int count = static_cast<int>(SendMessage(types, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                std::array<char16_t, 128> text{};
+                SendMessage(types, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(text.data()));
+                filters_.emplace_back(text.data());
+            }
+            InjectTap(CentreOf(Item(kFileDialogNameId)));
+            InjectText(name.c_str());
+            InjectKeyPress(VK_RETURN);
+        }});
+    }
+    std::string ExpectedCsv() {
+        ByteStream file;
+        const std::u16string path = WidePath(dir_ / "expected.csv");
+        EXPECT_TRUE(file.Open(path.c_str(), OpenMode::Write));
+        EXPECT_TRUE(WriteCsvExport(file));
+        file.Close();
+        return ReadFileBytes(dir_ / "expected.csv");
+    }
+    std::u16string title_;
+    std::vector<std::u16string> filters_;
+};
+
+struct DialogCase {
+    const char* name;
+    int command;
+    bool german;
+    const char16_t* title;
+    std::vector<std::u16string> filters;
+};
+
+class ExportDialogTest : public ExportCommandTest,
+                         public testing::WithParamInterface<DialogCase> {};
+
+TEST_P(ExportDialogTest, AsksWithTheFormatsTitleAndFilters) {
+    const DialogCase& c = GetParam();
+    if (c.german) {
+        ProfileFlags |= kGermanUi;
+    }
+    TypeName(WidePath(dir_ / "out"));
+    ExportResultList(window_, c.command);
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(title_, c.title);
+    EXPECT_EQ(filters_, c.filters);
+    const std::string written = ReadFileBytes(dir_ / "out");
+    if (c.command == kExportHtmlCommand) {
+        EXPECT_EQ(written.rfind("<!DOCTYPE HTML", 0), 0u);
+    } else {
+        EXPECT_EQ(written, ExpectedCsv());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportDialogTest,
+    testing::Values(
+        DialogCase{"Html", kExportHtmlCommand, false, u"Export as HTML",
+                   {u"HTML Documents (*.htm)", u"All Files (*.*)"}},
+        DialogCase{"HtmlGerman", kExportHtmlCommand, true, u"Export als HTML",
+                   {u"HTML-Dokumente (*.htm)", u"Alle Dateien (*.*)"}},
+        DialogCase{"Csv", kExportCsvCommand, false, u"Export as CSV",
+                   {u"Text CSV (*.csv)", u"All Files (*.*)"}},
+        // The German list keeps the English description.
+        DialogCase{"CsvGerman", kExportCsvCommand, true, u"Export als CSV",
+                   {u"Text CSV (*.csv)", u"Alle Dateien (*.*)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportCommandTest, ANameWithAFinalDotIsSavedWithoutDotOrExtension) {
+    TypeName(WidePath(dir_ / "hits."));
+    ExportResultList(window_, kExportCsvCommand);
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "hits."));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "hits.csv"));
+    EXPECT_EQ(ReadFileBytes(dir_ / "hits"), "\"Haus\",\"house\"\r\n\"Maus\",\"mouse\"");
+    EXPECT_EQ(Status(), u"");
+}
+
+TEST_F(ExportCommandTest, AnExistingFileIsReplacedAfterTheUsersYes) {
+    WriteFileBytes(dir_ / "hits.csv", "old content that is longer than the export");
+    Script({[this] {
+                InjectTap(CentreOf(Item(kFileDialogNameId)));
+                InjectText(WidePath(dir_ / "hits.csv").c_str());
+                InjectKeyPress(VK_RETURN);
+            },
+            [this] { InjectTap(CentreOf(Item(IDYES))); }});
+    ExportResultList(window_, kExportCsvCommand);
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(ReadFileBytes(dir_ / "hits.csv"), ExpectedCsv());
+}
+
+TEST_F(ExportCommandTest, CancellingWritesNothing) {
+    Script({[this] { InjectTap(CentreOf(Item(IDCANCEL))); }});
+    ExportResultList(window_, kExportHtmlCommand);
+    EXPECT_TRUE(ScriptFinished());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+        EXPECT_EQ(entry.path().filename(), "de-en.txt");
+    }
+    EXPECT_EQ(Status(), u"");
+}
+
+TEST_F(ExportCommandTest, AFileThatCannotBeCreatedEndsQuietly) {
+    TypeName(WidePath(dir_ / "out.csv"));
+    FailingFileServices = kFailOpenForWriting;
+    ExportResultList(window_, kExportCsvCommand);
+    FailingFileServices = 0;
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.csv"));
+    EXPECT_EQ(Status(), u"");
+    EXPECT_EQ(BufferText(), ResultText("@4Haus \n@6house \n@5Maus \n@7mouse \n"));
+}
+
+TEST_F(ExportCommandTest, AFailedWriteSaysSoOnTheStatusLine) {
+    for (const int command : {kExportHtmlCommand, kExportCsvCommand}) {
+        StatusText.fill(0);
+        TypeName(WidePath(dir_ / (command == kExportHtmlCommand ? "out.htm" : "out.csv")));
+        FailingFileServices = kFailWrite;
+        ExportResultList(window_, command);
+        FailingFileServices = 0;
+        EXPECT_TRUE(ScriptFinished());
+        EXPECT_EQ(Status(), u"Error while writing the file") << command;
+    }
+}
+
+}  // namespace
+}  // namespace wf::test
