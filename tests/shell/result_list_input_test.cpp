@@ -418,6 +418,20 @@ TEST_F(ResultListInputTest, PopupsCopyPutsTheSelectionOnTheClipboard) {
     EXPECT_FALSE(IsWindow(window_));
 }
 
+TEST_F(ResultListInputTest, TheWheelDoesNotScrollTheListBehindAnOpenPopup) {
+    ShowLines(120);
+    Drag(0, 7, 30);
+    WhenTheMenuOpens([] {
+        InjectMouseWheel({100, RowMiddle(5)}, -WHEEL_DELTA);
+        InjectKeyPress(VK_ESCAPE);
+    });
+    InjectRightButtonDown({100, RowMiddle(1)});
+    RunUntilIdle();
+    ASSERT_TRUE(menuSeen_);
+    EXPECT_EQ(TopRowNumber, 0);
+    EXPECT_GT(SelectionLength, 0);
+}
+
 TEST_F(ResultListInputTest, NoPopupWithoutASelectionThatShowsText) {
     ShowList("@4aaaa    bbbb \n");
     // "    " only: blanks show nothing.
