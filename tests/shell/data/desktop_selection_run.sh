@@ -24,7 +24,7 @@ for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
     [ -n "$wid" ] && break
 done
 [ -n "$wid" ] || { kill "$pid"; exit 1; }
-sleep 1  # the search dialog opens at start-up
+sleep 1.5  # the search dialog opens at start-up
 xdotool windowfocus --sync "$wid"
 step() { xdotool "$@"; sleep 0.5; }
 step type --delay 50 "$expression"
