@@ -2,7 +2,7 @@
 add_library(wf_options INTERFACE)
 target_compile_options(wf_options INTERFACE -Wall -Wextra)
 target_include_directories(wf_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(wf_options INTERFACE WF_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(wf_options INTERFACE WF_VERSION="${WF_VERSION_LABEL}")
 
 if(WF_SANITIZE)
     target_compile_options(wf_options INTERFACE

@@ -12,6 +12,7 @@
 #include "platform/text/latin1.h"
 #include "platform/text/utf_conversion.h"
 #include "settings/active_profile.h"
+#include "settings/program_paths.h"
 #include "settings/settings_image.h"
 #include "settings/text_loading.h"
 
@@ -99,6 +100,8 @@ int WriteFileContent(const char16_t* path, const Encoding& encoding) {
 
 // No settings file existed: there is nothing to lose by writing it directly.
 int WriteNewSettingsFile(const Encoding& encoding) {
+    // An installed copy's first save: its folder may not exist yet.
+    CreateUserFolders();
     const int error = WriteFileContent(SettingsPath.data(), encoding);
     if (error == kSaveWriteFailed) {
         DeleteFile(SettingsPath.data());

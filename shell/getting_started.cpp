@@ -64,6 +64,8 @@ void WriteDownloadNote(HelpWriter& out, std::uint32_t language) {
     out.Bytes(note.beforeAddress);
     out.Bytes(kWordListAddress);
     out.Bytes(note.beforeFolder);
+    // The note names the folder; it must be there for the user to use it.
+    CreateUserFolders();
     PathBuffer folder{};
     GetProgramFolder(ProgramFolderKind::Data, folder.data(), folder.size());
     out.Path(folder.data());

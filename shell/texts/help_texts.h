@@ -11,7 +11,8 @@
 
 namespace wf {
 
-inline constexpr char kProgramVersion[] = "1.2.2 beta";
+// WF_VERSION comes from the build: "1.2.2 beta".
+inline constexpr char kProgramVersion[] = WF_VERSION;
 inline constexpr char kProgramDate[] = "2008-08-04";
 
 // The about text: English in both languages. Each line is a format given

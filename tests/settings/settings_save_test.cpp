@@ -15,7 +15,9 @@
 #include "settings/profile_block_store.h"
 #include "settings/settings_edit.h"
 #include "settings/settings_image.h"
+#include "platform/system/executable_path.h"
 #include "tests/settings/settings_test_support.h"
+#include "tests/support/scoped_environment.h"
 
 namespace wf {
 namespace {
@@ -118,6 +120,24 @@ TEST_F(SettingsSaveTest, AddingToAMissingFileWritesItDirectly) {
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"wordferret.ini"});
         EXPECT_EQ(std::u16string(DictionaryPath.data()), u"/d/de.txt");
     }
+}
+
+TEST_F(SettingsSaveTest, AnInstalledCopysFirstSaveMakesItsPrivateSettingsFolder) {
+    fs::create_directories(dir_ / "prefix/bin");
+    fs::create_directories(dir_ / "prefix/share/wordferret");
+    SetExecutablePathForTests(test::WidePath(dir_ / "prefix/bin/wordferret").c_str());
+    test::ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", (dir_ / "config").string());
+    environment.Set("XDG_DATA_HOME", (dir_ / "data").string());
+    SettingsFields fields = Open();
+    const std::int32_t before = StoreBeforeAdd(fields);
+    FinishAddDictionary(fields, u"/d/de.txt", before);
+    SetFieldText(fields.name, u"Deutsch");
+    EXPECT_EQ(Confirm(fields), 0);
+    EXPECT_NE(test::ReadFileBytes(dir_ / "config/wordferret/wordferret.ini").find("[Deutsch]"),
+              std::string::npos);
+    EXPECT_EQ(fs::status(dir_ / "config").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir_ / "config/wordferret").permissions(), fs::perms(0700));
 }
 
 TEST_F(SettingsSaveTest, ReplacingKeepsThePermissionBitsAndMakesANewFile) {

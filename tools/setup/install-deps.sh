@@ -4,7 +4,8 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ clang libsdl2-dev libfreetype-dev libfontconfig-dev
-fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils"
+fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils
+desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3"
 
 missing=""
 for package in $PACKAGES; do

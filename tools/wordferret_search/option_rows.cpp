@@ -120,7 +120,7 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      ValueKind::Text,
      "FILE",
      SetSettingsFile,
-     "read FILE instead of wordferret.ini beside the program"},
+     "read FILE instead of the default wordferret.ini"},
     {{"--dict"},
      ValueKind::Text,
      "FILE",

@@ -1,0 +1,107 @@
+#!/bin/sh
+# Checks what a finished build installs and packages, as a user's machine
+# and its tools see it:
+#   - cmake --install into a temporary prefix; the desktop entry, the
+#     AppStream file, the manual pages and the theme icons read by their
+#     own validators and a PNG reader;
+#   - the installed wordferret-search in a fresh home showing the XDG
+#     paths, the build tree's copy still showing the paths beside itself;
+#   - the Debian package from cpack, lintian on it, and (as root) dpkg -i,
+#     wordferret-search --version from /usr/bin and dpkg -r.
+#
+#   check-install.sh BUILD_DIR
+set -eu
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+app_id=org.wordferret.Wordferret
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "check-install: $*" >&2
+    exit 1
+}
+
+# Runs a validator; any output at all (a warning included) is a failure.
+quiet_or_fail() {
+    if ! output=$("$@" 2>&1) || [ -n "$output" ]; then
+        printf '%s\n' "$output" >&2
+        fail "$1 did not accept $(basename "$2")"
+    fi
+}
+
+expect_line() {
+    grep -qxF "$2" "$1" || { cat "$1" >&2; fail "expected the line '$2'"; }
+}
+
+echo "=== cmake --install"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+for file in bin/wordferret bin/wordferret-search share/wordferret/trans-de-en.ini \
+    share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+    share/man/man1/wordferret.1 share/man/man1/wordferret-search.1 \
+    share/bash-completion/completions/wordferret-search \
+    share/doc/wordferret/ReadMe.txt share/doc/wordferret/LiesMich.txt \
+    share/doc/wordferret/LICENSE share/doc/wordferret/de-en.txt; do
+    [ -f "$prefix/$file" ] || fail "$file was not installed"
+done
+
+quiet_or_fail desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+if ! output=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+    printf '%s\n' "$output" | grep -q '^[EW]:'; then
+    printf '%s\n' "$output" >&2
+    fail "appstreamcli did not accept the AppStream file"
+fi
+for page in wordferret wordferret-search; do
+    quiet_or_fail groff -man -ww -z "$prefix/share/man/man1/$page.1"
+done
+python3 "$here/check_png_sizes.py" "$prefix/share/icons/hicolor" "$app_id" 16 24 32 48 64 128 256
+bash -n "$prefix/share/bash-completion/completions/wordferret-search" ||
+    fail "the bash completion does not parse"
+echo "desktop entry, AppStream file, manual pages, icons and completion accepted"
+
+echo "=== where each copy keeps its files"
+home="$work/home"
+mkdir -p "$home"
+env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "$prefix/bin/wordferret-search" --show-profile > "$work/installed.txt"
+expect_line "$work/installed.txt" "SettingsPath=$work/config/wordferret/wordferret.ini"
+expect_line "$work/installed.txt" "DictionaryPath=$work/data/wordferret/de-en.txt"
+env -i PATH="$PATH" HOME="$home" "$prefix/bin/wordferret-search" --show-profile > "$work/home.txt"
+expect_line "$work/home.txt" "SettingsPath=$home/.config/wordferret/wordferret.ini"
+expect_line "$work/home.txt" "DictionaryPath=$home/.local/share/wordferret/de-en.txt"
+env -i PATH="$PATH" HOME="$home" "$build/bin/wordferret-search" --show-profile > "$work/portable.txt"
+expect_line "$work/portable.txt" "SettingsPath=$build/bin/wordferret.ini"
+cat "$work/installed.txt" "$work/portable.txt"
+
+echo "=== cpack -G DEB and lintian"
+rm -f "$build"/wordferret_*_amd64.deb
+(cd "$build" && cpack -G DEB > "$work/cpack.log") || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+set -- "$build"/wordferret_*_amd64.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no wordferret_<version>_amd64.deb"
+package="$1"
+dpkg-deb -f "$package" Depends | grep -q 'libsdl2' || fail "the package lacks its library dependencies"
+lintian --tag-display-limit 0 "$package" > "$work/lintian.txt" 2>&1 || true
+cat "$work/lintian.txt"
+if grep -q '^E:' "$work/lintian.txt"; then
+    fail "lintian reports errors"
+fi
+echo "$(basename "$package"): no lintian error"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "=== dpkg -i skipped: not root"
+    exit 0
+fi
+echo "=== dpkg -i, /usr/bin/wordferret-search --version, dpkg -r"
+dpkg -i "$package"
+version=$(/usr/bin/wordferret-search --version)
+dpkg -r wordferret
+echo "$version"
+case "$version" in
+    "wordferret-search "*) ;;
+    *) fail "unexpected version line '$version'" ;;
+esac
+[ ! -e /usr/bin/wordferret-search ] || fail "dpkg -r left /usr/bin/wordferret-search"
+echo "installed, run and removed"
