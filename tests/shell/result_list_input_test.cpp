@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/result_buffer.h"
+#include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/scroll_bar.h"
@@ -20,6 +21,7 @@
 #include "resources/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/result_list_popup.h"
+#include "shell/scan_dictionary.h"
 #include "tests/shell/main_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 #include "view/result_layout.h"
@@ -271,6 +273,39 @@ TEST_F(ResultListInputTest, TheWheelScrollsThreeRowsANotch) {
     RunUntilIdle();
     EXPECT_EQ(TopRowNumber, 0);
     EXPECT_EQ(TopRowPos, 0);
+}
+
+// Keys taken by the scan's message pump scroll over the hits stored so far;
+// later hits extend the range.
+TEST_F(ResultListInputTest, ScrollingDuringAScanWorksOnTheHitsSoFar) {
+    std::string dictionary;
+    for (int i = 0; i < 100; ++i) {
+        dictionary += "word" + std::to_string(i) + " :: target" + std::to_string(i) + "\n";
+    }
+    UseDictionary(dictionary);
+    PrepareSearch(u"word");
+    MaxHits = 9999;
+    for (int i = 0; i < 40; ++i) {
+        InjectPause(1);  // one hit each
+    }
+    InjectKeyPress(VK_NEXT);
+    ScanDictionary(window_);
+
+    EXPECT_EQ(Status(), u"Search ended: 100 hits of 100");
+    EXPECT_EQ(RowCount, 200);
+    const int page = Page();
+    // The page down came after some 40 hits: it went as far as their rows
+    // allowed, short of a full page.
+    EXPECT_GT(TopRowNumber, 0);
+    EXPECT_LT(TopRowNumber, page);
+    EXPECT_EQ(ResultBuffer[TopRowPos - 1], kLineEnd) << "on a line flag";
+    int min = -1;
+    int max = -1;
+    GetScrollRange(ScrollBarWindow, SB_CTL, &min, &max);
+    EXPECT_EQ(max, 200 - page);
+    InjectKeyPress(VK_END);
+    RunUntilIdle();
+    EXPECT_EQ(TopRowNumber, 200 - page);
 }
 
 // ---- Dragging a selection ---------------------------------------------------
