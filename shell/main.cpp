@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backends/backend.h"
+#include "platform/shell/stop_signals.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/window.h"
 #include "shell/startup.h"
@@ -41,6 +42,9 @@ bool OpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the back end starts threads of its own, so that none of them
+    // ever runs with the default (killing) effect of these signals.
+    wf::WatchStopSignals();
     if (!OpenDisplay()) {
         std::fputs("wordferret: cannot open a display; run it on a desktop, or under xvfb-run\n",
                    stderr);
@@ -49,5 +53,8 @@ int main(int argc, char** argv) {
     const std::u16string commandLine = CommandLineFrom(argc, argv);
     // There is no instance handle on this system; any non-zero value does.
     constexpr std::uintptr_t kInstance = 1;
-    return wf::RunWordferret(kInstance, commandLine.c_str(), wf::SW_SHOWNORMAL);
+    const int exitCode = wf::RunWordferret(kInstance, commandLine.c_str(), wf::SW_SHOWNORMAL);
+    wf::EndAtOnceOnStopSignal();
+    const int stopStatus = wf::StopSignalExitStatus();
+    return stopStatus != 0 ? stopStatus : exitCode;
 }

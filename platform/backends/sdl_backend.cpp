@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backends/backend_factory.h"
+#include "platform/backends/display_loss.h"
 #include "platform/backends/screen.h"
 #include "platform/fonts/font_face.h"
 #include "platform/text/utf_conversion.h"
@@ -99,6 +100,9 @@ class SdlBackend final : public Backend {
         if (!ShowsOnADisplay()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
+        }
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+            EndProcessWhenDisplayIsLost();
         }
         const SdlSettings settings = ReadSdlSettings();
         screen_ = settings.screen;

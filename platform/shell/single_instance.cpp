@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/backends/backend.h"
+#include "platform/system/abrupt_end.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/slot_handle.h"
@@ -51,6 +52,7 @@ struct ListenerState {
             thread.join();
         }
         if (!path.empty()) {
+            ForgetRemoveOnAbruptEnd();
             unlink(path.c_str());
             path.clear();
         }
@@ -220,6 +222,7 @@ bool ListenForSecondStart(HWND window) {
     }
     state.fd = fd;
     state.path = path;
+    RemoveOnAbruptEnd(path.c_str());
     state.window = window;
     state.pending = false;
     state.thread = std::thread(ServeConnections, fd);

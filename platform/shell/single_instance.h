@@ -8,8 +8,10 @@
 // carries is WM_COMMAND 6008 (the activation request): the listener checks
 // that the peer is the same user (peer credentials) and that the request is
 // exactly that, and then brings its window to the front and posts it
-// WM_COMMAND 6008. Everything else is refused. A socket left behind by a
-// crashed instance (nobody answers) is replaced.
+// WM_COMMAND 6008. Everything else is refused. The socket is removed when
+// listening stops, and also when the process ends abruptly (a lost display,
+// a second stop signal: platform/system/abrupt_end.h). A socket left behind
+// by a killed instance (nobody answers) is replaced.
 #pragma once
 
 #include <sys/types.h>

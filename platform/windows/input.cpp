@@ -147,7 +147,7 @@ void DeliverTypedText(const char16_t* text) {
     }
 }
 
-void DeliverCloseRequest() {
+bool DeliverCloseRequest() {
     HWND oldest;
     std::uint64_t best = 0;
     for (HWND top : detail::Windows.z_order) {
@@ -157,9 +157,7 @@ void DeliverCloseRequest() {
             oldest = top;
         }
     }
-    if (oldest) {
-        PostMessage(oldest, WM_CLOSE, 0, 0);
-    }
+    return oldest && PostMessage(oldest, WM_CLOSE, 0, 0);
 }
 
 void ResetInputState() {

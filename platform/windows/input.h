@@ -28,7 +28,8 @@ void DeliverKeyDown(int virtual_key);
 void DeliverKeyUp(int virtual_key);
 void DeliverTypedText(const char16_t* text);
 // The desktop window's close button: WM_CLOSE to the oldest top-level window.
-void DeliverCloseRequest();
+// False when there is no window to close.
+bool DeliverCloseRequest();
 
 void ResetInputState();
 

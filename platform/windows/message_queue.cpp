@@ -3,6 +3,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/shell/single_instance.h"
+#include "platform/shell/stop_signals.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/queue_state.h"
 #include "platform/windows/window.h"
@@ -106,6 +107,7 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
     const bool take = (remove & PM_REMOVE) != 0;
     ActiveBackend().PollEvents();
     DeliverPendingActivation();
+    DeliverPendingStopRequest();
     for (int i = 0; i < Queue.count; ++i) {
         if (Matches(Slot(i), hwnd, min, max)) {
             *msg = Slot(i);

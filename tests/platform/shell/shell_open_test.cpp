@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,19 @@ TEST_F(ShellOpenTest, AMissingOpenerFailsQuietly) {
     EXPECT_EQ(ShellOpenFile(u"/tmp/x.txt"), 0);
     EXPECT_EQ(ShellOpenFile(u""), 0);
     EXPECT_EQ(ShellOpenFile(nullptr), 0);
+}
+
+// The program ignores SIGPIPE for itself; an opener must start with it at
+// its default, or it would not end when its output goes away.
+TEST_F(ShellOpenTest, TheOpenerDoesNotInheritTheIgnoredSigpipe) {
+    SetShellOpenProgramForTests(WF_TEST_DATA_DIR "/record_ignored_signals.sh");
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const int opened = ShellOpenFile(u"/tmp/x.txt");
+    std::signal(SIGPIPE, previous);
+    ASSERT_EQ(opened, 1);
+    const std::string mask = Recorded();
+    ASSERT_FALSE(mask.empty());
+    EXPECT_EQ(std::stoull(mask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << mask;
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#!/bin/sh
+# Stands in for the desktop opener: writes the mask of the signals it was
+# started with ignored (hexadecimal, bit N-1 for signal N).
+awk '/^SigIgn:/ { print $2 }' /proc/$$/status > "$WF_OPENER_RECORD"

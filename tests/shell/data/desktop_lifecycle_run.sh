@@ -1,0 +1,97 @@
+#!/bin/sh
+# Starts wordferret in a real SDL2 window on the current X display, brings
+# it into a state, ends it from outside and records how it ended.
+#   desktop_lifecycle_run.sh WORDFERRET SETTINGS STATE END OUT
+# STATE: idle; dialog (the search dialog, which the settings open at
+#   start-up); menu (the File menu, opened with a click on its button);
+#   scan (a search started from the dialog).
+# END: display (the X server is killed; the program then runs on an X server
+#   of its own, since the one of xvfb-run must outlive this script) or a
+#   signal name (TERM, INT, HUP).
+# OUT gets one "key value" line each: status (the exit status, or "hung"
+# when it did not end within 5 s), elapsed_ms (from the end request to the
+# process being gone), busy_ticks (processor ticks it used in the half
+# second before the end request) and socket (gone or left). OUT.err gets
+# the program's standard error, OUT.png the screen just before the end.
+wordferret="$1"
+settings="$2"
+state="$3"
+end="$4"
+out="$5"
+socket="$XDG_RUNTIME_DIR/Wordferret.instance"
+# In sanitizer builds the display libraries keep a few blocks until exit.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+
+if [ "$end" = display ]; then
+    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3> "$out.display" 2> /dev/null &
+    server=$!
+    for _ in $(seq 40); do
+        [ -s "$out.display" ] && break
+        sleep 0.25
+    done
+    DISPLAY=":$(cat "$out.display")"
+    export DISPLAY
+    unset XAUTHORITY
+fi
+
+# A background job of a script starts with SIGINT ignored, and the program
+# keeps an ignored stop signal ignored; started from a terminal or a
+# desktop it has them all at their defaults, as here.
+WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 env --default-signal=INT,HUP,TERM \
+    "$wordferret" "$settings" 2> "$out.err" &
+pid=$!
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# Gone, or a zombie not yet reaped by this shell.
+ended() {
+    [ ! -e "/proc/$pid/stat" ] || [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = Z ]
+}
+
+wid=""
+for _ in $(seq 40); do
+    sleep 0.25
+    wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+done
+[ -n "$wid" ] || { echo "status no-window" > "$out"; kill -KILL "$pid"; exit 0; }
+# Let the start action (the dialog, where the settings ask for it) show.
+sleep 1
+case "$state" in
+    menu)
+        # The File button at the left end of the menu bar.
+        xdotool mousemove --window "$wid" 23 625 click 1
+        sleep 0.5
+        ;;
+    scan)
+        xdotool windowfocus --sync "$wid" type wort
+        xdotool key Return
+        sleep 0.5
+        ;;
+esac
+import -window root "$out.png"
+before=$(ticks)
+sleep 0.5
+busy=$(( $(ticks) - before ))
+
+start=$(date +%s%N)
+if [ "$end" = display ]; then
+    kill -KILL "$server"
+else
+    kill "-$end" "$pid"
+fi
+for _ in $(seq 250); do
+    ended && break
+    sleep 0.02
+done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+if ended; then
+    wait "$pid"
+    status=$?
+else
+    status=hung
+    kill -KILL "$pid"
+fi
+if [ -e "$socket" ]; then left=left; else left=gone; fi
+printf 'status %s\nelapsed_ms %s\nbusy_ticks %s\nsocket %s\n' \
+    "$status" "$elapsed" "$busy" "$left" > "$out"
