@@ -139,10 +139,11 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
                              "StartMessage=German - English sample dictionary\n"
                              "MaxHits=200\nFontSize=12\n");
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "desktop_search";
+    const auto file = [&out](const std::string& name) { return fs::path(out.string() + "." + name); };
     ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_search_run.sh",
                                  {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
-              0);
-    const auto file = [&out](const std::string& name) { return fs::path(out.string() + "." + name); };
+              0)
+        << "step that did not show its effect: " << ReadFileBytes(file("failed"));
     const WindowArea window = ReadGeometry(file("geometry"));
     ASSERT_GT(window.width, 100);
     ASSERT_GT(window.height, 200);
@@ -170,8 +171,8 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
 
     // The field's editing keys, as on any desktop.
     EXPECT_EQ(ReadFileBytes(file("edited.txt")), "boOot");
-    EXPECT_EQ(ReadFileBytes(file("cut.txt")), "boOot");
-    EXPECT_EQ(ReadFileBytes(file("pasted.txt")), "boOotboOot");
+    EXPECT_EQ(ReadFileBytes(file("cut.txt")), "ot");
+    EXPECT_EQ(ReadFileBytes(file("pasted.txt")), "boOotot");
 
     // A notch of the wheel moves the list three rows. Page Down shows rows
     // none of which were in view; a notch back up brings the last three of
