@@ -51,7 +51,7 @@ struct HeadlessState {
     std::deque<ScriptItem> script;
     std::uint32_t clock = 0;
     std::function<bool()> idle_hook;
-    std::u16string primary_selection;
+    std::u16string primarySelection;
 };
 
 inline HeadlessState Headless;
@@ -143,7 +143,7 @@ class HeadlessBackend final : public Backend {
     Size InitialScreenSize() const override { return detail::Windows.screen; }
     std::uint32_t NowMs() override { return Headless.clock; }
     bool SetPrimarySelectionText(const std::u16string& text) override {
-        Headless.primary_selection = text;
+        Headless.primarySelection = text;
         return true;
     }
 };
@@ -160,7 +160,7 @@ std::unique_ptr<Backend> MakeHeadlessBackend() {
     Headless.script.clear();
     Headless.idle_hook = nullptr;
     Headless.clock = 0;
-    Headless.primary_selection.clear();
+    Headless.primarySelection.clear();
     return std::make_unique<HeadlessBackend>();
 }
 
@@ -269,7 +269,7 @@ bool WriteScreenshotPng(const std::string& path) {
 }
 
 std::u16string HeadlessPrimarySelection() {
-    return Headless.primary_selection;
+    return Headless.primarySelection;
 }
 
 }  // namespace wf

@@ -28,7 +28,7 @@ void InjectPenMove(Point screen_point);
 void InjectPenUp(Point screen_point);
 void InjectTap(Point screen_point);  // down and up
 // delta in WHEEL_DELTA units a notch, positive away from the user.
-void InjectMouseWheel(Point screen_point, int delta);
+void InjectMouseWheel(Point screenPoint, int delta);
 void InjectKeyDown(int virtual_key);
 void InjectKeyUp(int virtual_key);
 void InjectKeyPress(int virtual_key);  // down and up

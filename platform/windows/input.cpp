@@ -99,15 +99,15 @@ void DeliverPenUp(Point screen_point) {
     }
 }
 
-void DeliverMouseWheel(Point screen_point, int delta) {
-    const HWND target = GetCapture() ? GetCapture() : WindowFromPoint(screen_point);
+void DeliverMouseWheel(Point screenPoint, int delta) {
+    const HWND target = GetCapture() ? GetCapture() : WindowFromPoint(screenPoint);
     if (!target || !AcceptsInput(target) || delta == 0) {
         return;
     }
     PostMessage(target, WM_MOUSEWHEEL,
                 MAKEWPARAM(static_cast<unsigned>(PenFlags(Pen.down)), static_cast<unsigned>(delta)),
-                MAKELPARAM(static_cast<unsigned>(screen_point.x),
-                           static_cast<unsigned>(screen_point.y)));
+                MAKELPARAM(static_cast<unsigned>(screenPoint.x),
+                           static_cast<unsigned>(screenPoint.y)));
 }
 
 bool IsPenDown() {

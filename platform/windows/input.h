@@ -22,7 +22,7 @@ void DeliverPenUp(Point screen_point);
 // A turn of the mouse wheel, `delta` in WHEEL_DELTA units per notch
 // (positive away from the user): WM_MOUSEWHEEL to the capture window, else
 // to the window under the pointer.
-void DeliverMouseWheel(Point screen_point, int delta);
+void DeliverMouseWheel(Point screenPoint, int delta);
 bool IsPenDown();
 void DeliverKeyDown(int virtual_key);
 void DeliverKeyUp(int virtual_key);
