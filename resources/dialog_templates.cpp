@@ -3,6 +3,7 @@
 #include "resources/about_dialog_template.h"
 #include "resources/dialog_ids.h"
 #include "resources/search_dialog_template.h"
+#include "resources/settings_dialog_template.h"
 
 namespace wf {
 
@@ -17,6 +18,7 @@ struct DialogResource {
 constexpr DialogResource kDialogResources[] = {
     {kAboutDialogId, &kAboutDialogTemplate},
     {kSearchDialogId, &kSearchDialogTemplate},
+    {kSettingsDialogId, &kSettingsDialogTemplate},
 };
 
 }  // namespace

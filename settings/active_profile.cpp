@@ -5,6 +5,7 @@
 #include "core/shared_buffers.h"
 #include "platform/text/utf_conversion.h"
 #include "settings/program_paths.h"
+#include "settings/settings_image.h"
 #include "settings/settings_parser.h"
 #include "settings/text_loading.h"
 
@@ -88,6 +89,7 @@ void LoadActiveProfile(std::size_t length) {
 }
 
 void ResetSettingsStateForTests() {
+    ResetSettingsEditStateForTests();
     SettingsPath.fill(0);
     DictionaryPath.fill(0);
     StartMessageText.fill(0);

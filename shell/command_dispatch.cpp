@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/scan_dictionary.h"
 #include "shell/search_dialog.h"
+#include "shell/settings_dialog.h"
 #include "view/result_painting.h"
 #include "view/status_line.h"
 #include "view/view_resources.h"
@@ -134,8 +135,8 @@ constexpr CommandRoute kCommandRoutes[] = {
     {kGettingStartedCommand, Refusal::WhileScanning, false, GettingStartedCommand},
     {kSearchCommand, Refusal::Never, false, SearchCommand},
     {kActivateCommand, Refusal::WhileDialogOpen, false, ActivationCommand},
-    // Handler: RunSettingsCommand with the settings dialog's procedure.
-    {kSettingsCommand, Refusal::WhileScanningOrDialogOpen, false, nullptr},
+    // The modal guard is set by RunSettingsCommand, which also rebuilds the view.
+    {kSettingsCommand, Refusal::WhileScanningOrDialogOpen, false, OpenSettingsDialog},
     {kCreateScratchpadCommand, Refusal::WhileScanning, false, CreateScratchpadCommand},
     {kShowScratchpadCommand, Refusal::WhileScanning, false, ShowScratchpadCommand},
     {kClearScratchpadCommand, Refusal::WhileScanning, false, ClearScratchpadCommand},

@@ -13,6 +13,7 @@
 #include "shell/menu_bar.h"
 #include "shell/menu_popup.h"
 #include "shell/result_list_popup.h"
+#include "shell/settings_dialog_fields.h"
 #include "shell/task_bar_block.h"
 #include "view/list_keys.h"
 #include "view/list_scrolling.h"
@@ -138,6 +139,7 @@ void ResetShellStateForTests() {
     MenuBarWindow = HWND{};
     ResetTaskBarBlockForTests();
     ResetEditContextMenuForTests();
+    SettingsDialogFields = SettingsFields{};
 }
 
 }  // namespace wf
