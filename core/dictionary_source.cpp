@@ -19,7 +19,18 @@ void FileDictionarySource::SkipByteOrderMark() {
 }
 
 void FileDictionarySource::SkipLingoPadHeader() {
-    file_.SeekFromStart(kLingoPadHeaderBytes);
+    if (file_.SeekFromStart(kLingoPadHeaderBytes)) {
+        return;
+    }
+    // A pipe cannot seek: read the header and forget it.
+    std::size_t left = kLingoPadHeaderBytes;
+    while (left > 0) {
+        const std::size_t got = file_.Read(BlockBuffer.data(), left);
+        if (got == 0) {
+            break;
+        }
+        left -= got;
+    }
 }
 
 std::size_t FileDictionarySource::Read(std::uint8_t* buffer, std::size_t count) {

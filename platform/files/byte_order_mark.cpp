@@ -17,7 +17,11 @@ int SkipByteOrderMark(ByteStream& file, std::uint8_t* buffer) {
         buffer[2] == kByteOrderMark[2]) {
         return 1;
     }
-    file.SeekFromStart(0);
+    // A stream that cannot seek (a pipe) gets the bytes back instead, so that
+    // it reads exactly as a file of the same content.
+    if (!file.SeekFromStart(0)) {
+        file.PutBack(buffer, kByteOrderMark.size());
+    }
     return 0;
 }
 

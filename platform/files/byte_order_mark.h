@@ -13,7 +13,8 @@ namespace wf {
 
 // Reads three bytes into buffer. Returns 1 when they were EF BB BF (the
 // stream stays after them); other bytes put the stream back at its start
-// and return 0. A stream shorter than three bytes is left at its end (0).
+// (a stream that cannot seek gets them put back) and return 0. A stream
+// shorter than three bytes is left at its end (0).
 int SkipByteOrderMark(ByteStream& file, std::uint8_t* buffer);
 
 }  // namespace wf

@@ -1,6 +1,9 @@
 #include "platform/files/byte_stream.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
 #include <unistd.h>
 
 #include "platform/files/file_faults.h"
@@ -57,6 +60,7 @@ bool ByteStream::Close() {
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     failed_ = false;
+    putBackCount_ = 0;
     return closed;
 }
 
@@ -85,7 +89,28 @@ std::size_t ByteStream::Read(void* buffer, std::size_t count) {
         failed_ = true;
         return 0;
     }
-    return std::fread(buffer, 1, count, file_);
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    std::size_t taken = 0;
+    if (putBackCount_ > 0) {
+        taken = std::min(count, putBackCount_);
+        std::memcpy(bytes, putBack_.data(), taken);
+        std::memmove(putBack_.data(), putBack_.data() + taken, putBackCount_ - taken);
+        putBackCount_ -= taken;
+        if (taken == count) {
+            return taken;
+        }
+    }
+    return taken + std::fread(bytes + taken, 1, count - taken, file_);
+}
+
+bool ByteStream::PutBack(const void* data, std::size_t count) {
+    if (file_ == nullptr || putBackCount_ + count > putBack_.size()) {
+        return false;
+    }
+    std::memmove(putBack_.data() + count, putBack_.data(), putBackCount_);
+    std::memcpy(putBack_.data(), data, count);
+    putBackCount_ += count;
+    return true;
 }
 
 std::size_t ByteStream::Write(const void* data, std::size_t count) {
@@ -105,15 +130,23 @@ bool ByteStream::PutChar(int byte) {
 }
 
 bool ByteStream::SeekFromStart(long offset) {
-    return file_ != nullptr && offset >= 0 && std::fseek(file_, offset, SEEK_SET) == 0;
+    if (file_ == nullptr || offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) {
+        return false;
+    }
+    putBackCount_ = 0;
+    return true;
 }
 
 long ByteStream::Tell() const {
-    return file_ != nullptr ? std::ftell(file_) : -1;
+    if (file_ == nullptr) {
+        return -1;
+    }
+    const long position = std::ftell(file_);
+    return position < 0 ? -1 : position - static_cast<long>(putBackCount_);
 }
 
 bool ByteStream::AtEnd() const {
-    return file_ == nullptr || std::feof(file_) != 0;
+    return file_ == nullptr || (putBackCount_ == 0 && std::feof(file_) != 0);
 }
 
 bool ByteStream::HasError() const {

@@ -5,6 +5,7 @@
 // it falls short, AtEnd() and HasError() tell why. A directory never opens.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 
@@ -36,6 +37,11 @@ class ByteStream {
     bool SeekFromStart(long offset);
     // Position from the start, or -1 when it is not known.
     long Tell() const;
+    // Puts up to kMaxPutBack bytes that were just read back in front of the
+    // stream, for a probe of a stream that cannot seek (a pipe): the next
+    // reads return them first. False when they do not fit.
+    bool PutBack(const void* data, std::size_t count);
+    static constexpr std::size_t kMaxPutBack = 4;
 
     // AtEnd: a read met the end of the file. HasError: a read or write failed
     // (or the stream is not open).
@@ -45,6 +51,8 @@ class ByteStream {
   private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    std::array<unsigned char, kMaxPutBack> putBack_{};
+    std::size_t putBackCount_ = 0;
 };
 
 }  // namespace wf
