@@ -24,7 +24,7 @@ constexpr DialogItemTemplate kAboutDialogItems[] = {
 
 // A captioned modal pop-up, centred on the screen.
 const DialogTemplate kAboutDialogTemplate{
-    .style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
     .x = 0,
     .y = 0,
     .cx = 139,

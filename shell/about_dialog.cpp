@@ -47,6 +47,10 @@ void FillAboutText(HWND dialog) {
         Joined(line == 0 ? u"" : kLineBreak, bytes);
         SendMessage(text, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(WideScratch.data()));
     }
+    // The inserts leave the caret, and the view, at the end; the reader
+    // starts with the version line.
+    SendMessage(text, EM_SETSEL, 0, 0);
+    SendMessage(text, EM_SCROLLCARET, 0, 0);
 }
 
 INT_PTR OnInitDialog(HWND dialog) {

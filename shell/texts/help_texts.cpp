@@ -7,23 +7,24 @@ namespace wf {
 namespace {
 
 // Each line is a format given the program name, the version and the date.
+// Short lines: the text field of the box is narrow.
 constexpr std::array<const char*, kAboutLineCount> kAboutLines{{
     "%s v%s [%s]",
     "",
-    "%s is free software: you may share and",
-    "change it under the terms of the GNU General",
-    "Public License, version 3 or any later version.",
+    "%s is free software under",
+    "the GNU General Public License,",
+    "version 3 or any later version.",
     "",
-    "It comes with ABSOLUTELY NO WARRANTY. The",
-    "licence is named in the file LICENSE; on Debian",
-    "its full text is /usr/share/common-licenses/GPL-3.",
+    "It comes with NO WARRANTY. See",
+    "LICENSE; the full text on Debian:",
+    "/usr/share/common-licenses/GPL-3",
     "",
     "Contact and Download Location:",
-    "  the project's repository and its issue",
-    "  tracker, named in ReadMe.txt",
+    "  the project's repository and",
+    "  issue tracker (see ReadMe.txt)",
     "",
     "Versions and Credits:",
-    "  %s v%s (%s) by its developers",
+    "  by the %s developers",
 }};
 
 constexpr std::array<HelpTextPair, kHelpParagraphCount> kParagraphs{{

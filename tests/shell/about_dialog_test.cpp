@@ -11,6 +11,7 @@
 #include "core/search_options.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/button.h"
+#include "platform/controls/edit.h"
 #include "platform/dialogs/dialog_items.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
@@ -56,6 +57,8 @@ struct AboutSeen {
     std::u16string text;
     bool guardSet = false;
     bool editMenuOnText = false;
+    bool visible = false;
+    LRESULT selection = -1;
 };
 
 class AboutDialogTest : public MainWindowTest {
@@ -70,6 +73,8 @@ class AboutDialogTest : public MainWindowTest {
             seen.ok = ItemText(dialog, IDOK);
             seen.text = ItemText(dialog, kAboutTextFieldId);
             seen.guardSet = (AppFlags & kModalGuard) != 0;
+            seen.visible = IsWindowVisible(dialog);
+            seen.selection = SendDlgItemMessage(dialog, kAboutTextFieldId, EM_GETSEL, 0, 0);
             seen.editMenuOnText =
                 GetWindowProc(GetDlgItem(dialog, kAboutTextFieldId)) == EditContextProc;
             PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -102,6 +107,8 @@ TEST_F(AboutDialogTest, ShowsNameVersionAndTheSixteenLinesOfItsText) {
     }
     EXPECT_NE(seen.text.find(u"GPL-3"), std::u16string::npos);
     EXPECT_EQ(seen.text.find(u'%'), std::u16string::npos) << "a format directive was left";
+    EXPECT_TRUE(seen.visible);
+    EXPECT_EQ(seen.selection, 0) << "the text opens at its first line";
     EXPECT_TRUE(seen.guardSet);
     EXPECT_TRUE(seen.editMenuOnText);
     EXPECT_EQ(AppFlags & kModalGuard, 0u);

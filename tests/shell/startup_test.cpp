@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/backends/headless.h"
@@ -149,6 +150,21 @@ TEST_F(StartupTest, MissingDictionaryPostsGettingStarted) {
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(LOWORD(msg.wParam), kGettingStartedCommand);
+}
+
+TEST_F(StartupTest, MissingDictionaryOpensWithTheGettingStartedText) {
+    const std::string settings = "[Nothing]\nDataBase=/no/such/dictionary.txt\nOpenDialog=1\n";
+    WriteFileBytes(*folder_ / "missing.ini", settings);
+    const std::u16string commandLine = WidePath(*folder_ / "missing.ini");
+    ASSERT_EQ(StartWordferret(1, commandLine.c_str(), SW_SHOWNORMAL), kStartRunLoop);
+    window_ = MainWindow;
+    RunUntilIdle();
+    // The help, with the download note, instead of the search dialog.
+    EXPECT_EQ(ResultFillPos, kFillGettingStarted);
+    EXPECT_EQ(std::u16string(StatusText.data()), u"Help for Wordferret");
+    const std::u16string text(ResultBuffer.data());
+    EXPECT_NE(text.find(u"\aPLEASE NOTE:\a"), std::u16string::npos);
+    EXPECT_EQ(AppFlags & kModalGuard, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The installed wordferret on its first start in a fresh home, in an SDL2
+# window on the current X display, driven with xdotool: the Getting Started
+# text it opens with, File > Help > About, and a click on the box's OK.
+# Screenshots and the window's geometry are left beside OUT.
+#   installed_help_run.sh WORDFERRET OUT
+program="$1"
+out="$2"
+# In sanitizer builds the display libraries keep a few blocks until exit;
+# our own leaks are checked by the headless tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+
+shot() {
+    sleep "${2:-0.7}"
+    import -window root "$out.$1.png"
+}
+
+WF_BACKEND=sdl WF_ZOOM=1 "$program" &
+pid=$!
+window=""
+for _ in $(seq 50); do
+    window=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { kill "$pid"; exit 3; }
+xdotool getwindowgeometry --shell "$window" > "$out.geometry"
+. "$out.geometry"
+shot start 1.5
+
+# File is the menu bar's first button, at the bottom left; its menu opens
+# upwards with Help on top, and Help's sub-menu opens beside it with About
+# first.
+xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
+shot file
+xdotool mousemove $((X + 40)) $((Y + 452)) click 1
+shot help
+xdotool mousemove $((X + 220)) $((Y + 453))
+sleep 0.3
+xdotool click 1
+shot about
+
+# The box is where the screen changed; its OK button is the template's,
+# at 91..135 of 139 units across and 6..20 of 110 down.
+box=$(convert "$out.start.png" "$out.about.png" -compose difference -composite \
+    -threshold 0 -format '%@' info: 2>/dev/null)
+echo "$box" > "$out.box"
+w=${box%%x*}
+rest=${box#*x}
+h=${rest%%+*}
+rest=${rest#*+}
+left=${rest%%+*}
+top=${rest#*+}
+if [ "$w" -gt 0 ] && [ "$h" -gt 0 ]; then
+    xdotool mousemove $((left + w * 113 / 139)) $((top + h / 5)) click 1
+fi
+shot closed
+
+xdotool key ctrl+q
+wait "$pid"
