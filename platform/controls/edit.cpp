@@ -226,6 +226,10 @@ bool ShiftDown() {
     return GetKeyState(VK_SHIFT) < 0;
 }
 
+bool ControlDown() {
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
 // Caret position one row up or down at about the same x.
 int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
     EnsureRows(hwnd, s);
@@ -250,10 +254,14 @@ void KeyDown(HWND hwnd, EditState& s, int key) {
     const EditRow& row = s.rows[static_cast<std::size_t>(RowOfPosition(s.rows, caret))];
     switch (key) {
         case VK_LEFT:
-            s.model.MoveCaret(s.model.PreviousPosition(caret), ShiftDown());
+            s.model.MoveCaret(ControlDown() ? s.model.PreviousWordStart(caret)
+                                            : s.model.PreviousPosition(caret),
+                              ShiftDown());
             break;
         case VK_RIGHT:
-            s.model.MoveCaret(s.model.NextPosition(caret), ShiftDown());
+            s.model.MoveCaret(
+                ControlDown() ? s.model.NextWordEnd(caret) : s.model.NextPosition(caret),
+                ShiftDown());
             break;
         case VK_HOME:
             s.model.MoveCaret(IsMultiLine(hwnd) ? row.start : 0, ShiftDown());
@@ -269,7 +277,8 @@ void KeyDown(HWND hwnd, EditState& s, int key) {
             s.model.MoveCaret(VerticalNeighbour(hwnd, s, key == VK_UP ? -1 : 1), ShiftDown());
             break;
         case VK_DELETE:
-            if (!IsReadOnly(hwnd) && s.model.DeleteForward()) {
+            if (!IsReadOnly(hwnd) &&
+                (ControlDown() ? s.model.DeleteWordForward() : s.model.DeleteForward())) {
                 Changed(hwnd, s);
             }
             return;
@@ -351,8 +360,9 @@ void Char(HWND hwnd, EditState& s, char16_t c) {
                 Clear(hwnd, s);
             }
             return;
-        case 8:  // Backspace
-            if (!IsReadOnly(hwnd) && s.model.DeleteBackward()) {
+        case 8:  // Backspace, with Ctrl the word before the caret
+            if (!IsReadOnly(hwnd) &&
+                (ControlDown() ? s.model.DeleteWordBackward() : s.model.DeleteBackward())) {
                 Changed(hwnd, s);
             }
             return;

@@ -5,8 +5,9 @@
 //
 // Pen: a tap places the caret, a drag selects. Keys: Left, Right, Home,
 // End (and Up, Down in a multi-line control), with Shift extending the
-// selection; Delete, Backspace and typed characters edit; Ctrl+C, Ctrl+X,
-// Ctrl+V and Ctrl+A copy, cut, paste and select all. WM_CUT, WM_COPY,
+// selection and Ctrl+Left, Ctrl+Right stepping by words; Delete, Backspace
+// and typed characters edit, Ctrl+Delete and Ctrl+Backspace a word at a
+// time; Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+A copy, cut, paste and select all. WM_CUT, WM_COPY,
 // WM_PASTE and WM_CLEAR work through the clipboard. Every change of the
 // text sends EN_CHANGE to the parent, a change from code included.
 #pragma once

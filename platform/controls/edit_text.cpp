@@ -4,6 +4,21 @@
 
 namespace wf {
 
+namespace {
+
+// Letters and digits of any script (every unit beyond ASCII but the
+// no-break space and the general punctuation block counts) and the
+// underscore make up words.
+bool IsWordUnit(char16_t unit) {
+    if (unit >= 0x80) {
+        return unit != 0x00A0 && (unit < 0x2000 || unit > 0x206F) && unit != 0x3000;
+    }
+    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') ||
+           (unit >= u'a' && unit <= u'z') || unit == u'_';
+}
+
+}  // namespace
+
 std::u16string EditText::SelectedText() const {
     return text_.substr(static_cast<std::size_t>(SelectionStart()),
                         static_cast<std::size_t>(SelectionEnd() - SelectionStart()));
@@ -61,6 +76,20 @@ bool EditText::DeleteBackward() {
             return false;
         }
         anchor_ = PreviousPosition(caret_);
+    }
+    return ReplaceSelection({});
+}
+
+bool EditText::DeleteWordBackward() {
+    if (!HasSelection()) {
+        anchor_ = PreviousWordStart(caret_);
+    }
+    return ReplaceSelection({});
+}
+
+bool EditText::DeleteWordForward() {
+    if (!HasSelection()) {
+        caret_ = NextWordEnd(caret_);
     }
     return ReplaceSelection({});
 }
@@ -148,6 +177,26 @@ int RowOfPosition(const std::vector<EditRow>& rows, int pos) {
         }
     }
     return row;
+}
+
+int EditText::PreviousWordStart(int pos) const {
+    while (pos > 0 && !IsWordUnit(text_[pos - 1])) {
+        --pos;
+    }
+    while (pos > 0 && IsWordUnit(text_[pos - 1])) {
+        --pos;
+    }
+    return pos;
+}
+
+int EditText::NextWordEnd(int pos) const {
+    while (pos < Length() && !IsWordUnit(text_[pos])) {
+        ++pos;
+    }
+    while (pos < Length() && IsWordUnit(text_[pos])) {
+        ++pos;
+    }
+    return pos;
 }
 
 }  // namespace wf

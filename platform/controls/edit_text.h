@@ -43,9 +43,19 @@ class EditText {
     bool DeleteForward();
     bool DeleteBackward();
 
+    // Ctrl+Backspace and Ctrl+Delete: the selection, else back to the start
+    // of the word before the caret, or on to the end of the word after it.
+    bool DeleteWordBackward();
+    bool DeleteWordForward();
+
     // Neighbouring caret positions, stepping over a CR LF in one go.
     int PreviousPosition(int pos) const;
     int NextPosition(int pos) const;
+    // The steps of Ctrl+Left and Ctrl+Right: the start of the word before
+    // pos, the end of the word after it. Blanks, line breaks and ASCII
+    // punctuation lie between words.
+    int PreviousWordStart(int pos) const;
+    int NextWordEnd(int pos) const;
 
     // Wraps into rows of at most `width` pixels, breaking after blanks
     // where it can; `measure` gives the pixel width of a piece of text.

@@ -1,6 +1,9 @@
 // The edit control driven by pen and keys as a person uses it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "controls_fixture.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/control_classes.h"
@@ -74,6 +77,55 @@ TEST_F(EditTest, KeysMoveTheCaretAndDeleteAndBackspaceRemoveOneCharacter) {
     EXPECT_EQ(TextOf(edit), u"acef");
     EXPECT_EQ(Selection(edit), std::make_pair(DWORD{1}, DWORD{1}));
     EXPECT_EQ(ChangeNotices(), 2);
+}
+
+// Ctrl+Left and Ctrl+Right step over words (blanks and punctuation lie
+// between them), with Shift they select; Ctrl+Backspace and Ctrl+Delete
+// erase a word.
+TEST_F(EditTest, ControlWithArrowsStepsByWordsAndErasesWords) {
+    const HWND edit = MakeEdit(u"über, zwei drei");
+    struct Step {
+        std::vector<int> keys;  // pressed with Ctrl held
+        bool shift;
+        std::u16string text;
+        std::pair<DWORD, DWORD> selection;
+    };
+    const Step steps[] = {
+        {{VK_RIGHT}, false, u"über, zwei drei", {4, 4}},
+        {{VK_RIGHT}, false, u"über, zwei drei", {10, 10}},
+        {{VK_RIGHT, VK_RIGHT}, false, u"über, zwei drei", {15, 15}},
+        {{VK_LEFT}, false, u"über, zwei drei", {11, 11}},
+        {{VK_LEFT}, true, u"über, zwei drei", {6, 11}},
+        {{VK_LEFT}, false, u"über, zwei drei", {0, 0}},
+        {{VK_DELETE}, false, u", zwei drei", {0, 0}},
+        {{VK_END}, false, u", zwei drei", {11, 11}},
+        {{VK_BACK}, false, u", zwei ", {7, 7}},
+        {{VK_BACK}, false, u", ", {2, 2}},
+        {{VK_BACK}, false, u"", {0, 0}},
+    };
+    InjectTap(CharPoint(edit, 0));
+    RunUntilIdle();
+    SendMessage(edit, EM_SETSEL, 0, 0);
+    for (const Step& step : steps) {
+        if (step.shift) {
+            InjectKeyDown(VK_SHIFT);
+        }
+        for (int key : step.keys) {
+            if (key == VK_END) {
+                InjectKeyPress(key);
+                continue;
+            }
+            InjectKeyDown(VK_CONTROL);
+            InjectKeyPress(key);
+            InjectKeyUp(VK_CONTROL);
+        }
+        if (step.shift) {
+            InjectKeyUp(VK_SHIFT);
+        }
+        RunUntilIdle();
+        EXPECT_EQ(TextOf(edit), step.text);
+        EXPECT_EQ(Selection(edit), step.selection) << step.text.size();
+    }
 }
 
 TEST_F(EditTest, DraggingThePenSelectsAndTypingReplacesTheSelection) {
