@@ -1,0 +1,276 @@
+// A long session in one process: the real main window driven through its
+// commands a thousand times (searches from the search dialog; every tenth
+// time also both exports through the save dialog, the scratchpad shown, the
+// About box and the list's pop-up menu). After the first ten rounds and at
+// the end, the process's memory and open descriptors and the platform's
+// tables of windows, timers, menus, drawing objects and contexts must be the
+// same: a closed dialog or menu leaves nothing behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/result_buffer.h"
+#include "core/scan_state.h"
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "platform/backends/headless.h"
+#include "platform/controls/button.h"
+#include "platform/dialogs/dialog_items.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/drawing/dc_table.h"
+#include "platform/menus/menu_table.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/queue_state.h"
+#include "platform/windows/window.h"
+#include "platform/windows/window_table.h"
+#include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
+#include "settings/active_profile.h"
+#include "tests/shell/main_window_fixture.h"
+#include "view/view_resources.h"
+#include "view/view_state.h"
+
+namespace wf::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 1000;
+constexpr int kExtrasEvery = 10;
+// Memory may settle a little after the first rounds (the allocator's own
+// bookkeeping); a leak of even a few bytes a round would show well above it.
+constexpr long kMemorySlackKb = 256;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed blocks in quarantine, so the process's memory
+// grows with any allocation; its leak checker covers memory there instead.
+constexpr bool kMemoryIsMeasurable = false;
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
+const char16_t* const kExpressions[] = {u"haus", u"boot", u"zzyzx", u"an", u"tür"};
+
+long StatusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        if (name == key) {
+            long kb = -1;
+            status >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
+long OpenDescriptors() {
+    long count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+template <typename Table>
+long InUse(const Table& table) {
+    long count = 0;
+    for (const auto& record : table) {
+        count += record.in_use ? 1 : 0;
+    }
+    return count;
+}
+
+// What must not grow over a session.
+struct Footprint {
+    long rssKb = 0;
+    long peakKb = 0;
+    long descriptors = 0;
+    long windows = 0;
+    long timers = 0;
+    long menus = 0;
+    long drawingObjects = 0;
+    long contexts = 0;
+};
+
+Footprint Measure() {
+    Footprint f;
+    f.rssKb = StatusKb("VmRSS:");
+    f.peakKb = StatusKb("VmHWM:");
+    f.descriptors = OpenDescriptors();
+    f.windows = InUse(detail::Windows.windows);
+    f.timers = InUse(detail::Queue.timers);
+    f.menus = InUse(detail::Menus);
+    f.drawingObjects = InUse(detail::Gdi.objects);
+    f.contexts = InUse(detail::Gdi.dcs);
+    return f;
+}
+
+void Print(const char* when, const Footprint& f) {
+    std::printf(
+        "%-16s VmRSS %ld kB, VmHWM %ld kB, %ld descriptors, %ld windows, %ld timers, %ld menus, "
+        "%ld drawing objects, %ld contexts\n",
+        when, f.rssKb, f.peakKb, f.descriptors, f.windows, f.timers, f.menus, f.drawingObjects,
+        f.contexts);
+}
+
+class LongSessionTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetHeadlessIdleHook([this] { return NextStep(); });
+    }
+    void TearDown() override {
+        SetHeadlessIdleHook(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    // Posts the command and runs until idle; each time the program waits
+    // for input meanwhile (a dialog or a menu is open), the next step acts
+    // as a person would. All steps must have run by the end.
+    void Run(int command, std::vector<std::function<void()>> steps) {
+        PostMessage(window_, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        RunSteps(std::move(steps));
+    }
+    void RunSteps(std::vector<std::function<void()>> steps) {
+        steps_ = std::move(steps);
+        next_ = 0;
+        RunUntilIdle();
+        ASSERT_EQ(next_, steps_.size()) << "the program stopped waiting before the last step";
+    }
+
+    static HWND ActiveItem(int id) { return GetDlgItem(GetActiveWindow(), id); }
+
+    static void TypeInto(int fieldId, const std::u16string& text) {
+        SetWindowText(ActiveItem(fieldId), u"");
+        InjectTap(CentreOf(ActiveItem(fieldId)));
+        InjectText(text.c_str());
+        InjectKeyPress(VK_RETURN);
+    }
+
+    static Point CentreOf(HWND control) {
+        Rect r;
+        GetWindowRect(control, &r);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    void Search(const char16_t* expression) {
+        Run(kSearchCommand, {[expression] { TypeInto(kSearchFieldId, expression); }});
+        ASSERT_EQ(ScanState, kScanIdle);
+    }
+
+    // Both exports through the save dialog; each file is checked against
+    // the first of its kind and removed again.
+    void ExportBoth(const std::u16string& expression) {
+        for (const int command : {kExportHtmlCommand, kExportCsvCommand}) {
+            const fs::path file =
+                *folder_ / (command == kExportHtmlCommand ? "hits.htm" : "hits.csv");
+            Run(command, {[&file] { TypeInto(kFileDialogNameId, WidePath(file)); }});
+            ASSERT_TRUE(fs::exists(file)) << ToUtf8(expression);
+            const std::string written = ReadFileBytes(file);
+            const std::string key = std::to_string(command) + ToUtf8(expression);
+            auto [first, fresh] = exports_.emplace(key, written);
+            EXPECT_EQ(written, first->second) << "an export changed over the session";
+            fs::remove(file);
+        }
+    }
+
+    void ShowScratchpadAndAbout() {
+        Run(kShowScratchpadCommand, {});
+        EXPECT_EQ(ResultFillPos, kFillScratchpad);
+        Run(kAboutCommand, {[] {
+                PostMessage(GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }});
+    }
+
+    // A selection dragged over the first row, and its pop-up menu opened
+    // with the right button and dismissed.
+    void OpenAndDismissPopup() {
+        const int firstRow = StatusLineHeight + 8;
+        InjectPenDown({7, firstRow});
+        InjectPenMove({200, firstRow});
+        InjectPenUp({200, firstRow});
+        RunUntilIdle();
+        ASSERT_GT(SelectionLength, 0) << "no selection to open the pop-up on";
+        InjectRightButtonDown({100, firstRow});
+        RunSteps({[firstRow] {
+            EXPECT_TRUE(FindWindow(u"wf_popup_menu", nullptr)) << "no pop-up menu opened";
+            InjectPenUp({100, firstRow});
+            InjectKeyPress(VK_ESCAPE);
+        }});
+        EXPECT_FALSE(FindWindow(u"wf_popup_menu", nullptr));
+    }
+
+    void Round(int round) {
+        const char16_t* expression = kExpressions[round % std::size(kExpressions)];
+        Search(expression);
+        const std::u16string status = Status();
+        auto [first, fresh] = statuses_.emplace(ToUtf8(expression), status);
+        EXPECT_EQ(status, first->second) << "the same search ended differently";
+        if (round % kExtrasEvery == 0) {
+            ExportBoth(expression);
+            OpenAndDismissPopup();
+            ShowScratchpadAndAbout();
+        }
+    }
+
+  private:
+    bool NextStep() {
+        if (next_ >= steps_.size()) {
+            return false;  // an unexpected wait: the headless back end stops the test
+        }
+        steps_[next_++]();
+        return true;
+    }
+
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_ = 0;
+    std::map<std::string, std::string> exports_;
+    std::map<std::string, std::u16string> statuses_;
+};
+
+TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
+    UseDictionary(ReadFileBytes(WF_SOURCE_DIR "/resources/sample/de-en.txt"));
+    WriteFileBytes(*folder_ / "dictionary_pad.txt", "Haus :: house\nBoot :: boat\n");
+    MaxHits = 9999;
+    CreateMainWindow();
+
+    const Footprint before = Measure();
+    for (int round = 0; round < kExtrasEvery; ++round) {
+        Round(round);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const Footprint settled = Measure();
+    for (int round = kExtrasEvery; round < kRounds; ++round) {
+        Round(round);
+        ASSERT_FALSE(HasFatalFailure()) << "round " << round;
+    }
+    const Footprint end = Measure();
+    Print("before:", before);
+    Print("after 10 rounds:", settled);
+    Print("after 1000:", end);
+
+    EXPECT_EQ(end.descriptors, settled.descriptors);
+    EXPECT_EQ(end.descriptors, before.descriptors) << "a descriptor outlived its command";
+    EXPECT_EQ(end.windows, before.windows) << "a closed dialog or menu left a window";
+    EXPECT_EQ(end.timers, before.timers) << "a closed dialog or menu left a timer";
+    // The list's back buffer (a bitmap in a memory context) is made at the
+    // first paint and kept: compared from the first rounds on.
+    EXPECT_EQ(end.menus, settled.menus);
+    EXPECT_EQ(end.drawingObjects, settled.drawingObjects);
+    EXPECT_EQ(end.contexts, settled.contexts);
+    if (kMemoryIsMeasurable) {
+        EXPECT_LE(end.rssKb - settled.rssKb, kMemorySlackKb);
+        EXPECT_LE(end.peakKb - settled.peakKb, kMemorySlackKb);
+    }
+}
+
+}  // namespace
+}  // namespace wf::test
