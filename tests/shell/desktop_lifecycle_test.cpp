@@ -113,6 +113,7 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
 
     EXPECT_EQ(record.at("status"), std::to_string(c.status)) << err;
     EXPECT_LE(elapsed, kEndBoundMs);
+    EXPECT_EQ(record.at("listening"), "yes");
     EXPECT_EQ(record.at("socket"), "gone");
     const bool lostDisplay = std::string(c.end) == "display";
     const std::string message = "wordferret: lost the connection to the display :";

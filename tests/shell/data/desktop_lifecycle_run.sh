@@ -11,8 +11,10 @@
 # OUT gets one "key value" line each: status (the exit status, or "hung"
 # when it did not end within 5 s), elapsed_ms (from the end request to the
 # process being gone), busy_ticks (processor ticks it used in the half
-# second before the end request) and socket (gone or left). OUT.err gets
-# the program's standard error, OUT.png the screen just before the end.
+# second before the end request), listening (yes when the single-instance
+# socket was there before the end) and socket (gone or left after it).
+# OUT.err gets the program's standard error, OUT.png the screen just
+# before the end.
 wordferret="$1"
 settings="$2"
 state="$3"
@@ -55,6 +57,11 @@ for _ in $(seq 40); do
     [ -n "$wid" ] && break
 done
 [ -n "$wid" ] || { echo "status no-window" > "$out"; kill -KILL "$pid"; exit 0; }
+# The desktop window shows before the program listens for second starts.
+for _ in $(seq 40); do
+    [ -S "$socket" ] && break
+    sleep 0.25
+done
 # Let the start action (the dialog, where the settings ask for it) show.
 sleep 1
 case "$state" in
@@ -70,6 +77,7 @@ case "$state" in
         ;;
 esac
 import -window root "$out.png"
+if [ -S "$socket" ]; then listening=yes; else listening=no; fi
 before=$(ticks)
 sleep 0.5
 busy=$(( $(ticks) - before ))
@@ -93,5 +101,5 @@ else
     kill -KILL "$pid"
 fi
 if [ -e "$socket" ]; then left=left; else left=gone; fi
-printf 'status %s\nelapsed_ms %s\nbusy_ticks %s\nsocket %s\n' \
-    "$status" "$elapsed" "$busy" "$left" > "$out"
+printf 'status %s\nelapsed_ms %s\nbusy_ticks %s\nlistening %s\nsocket %s\n' \
+    "$status" "$elapsed" "$busy" "$listening" "$left" > "$out"

@@ -28,6 +28,11 @@ window_of() {
 "$wordferret" "$settings" 2>> "$out.err" &
 first=$!
 [ -n "$(window_of "$first")" ] || { echo "restarted first-never-started" > "$out"; exit 0; }
+# The desktop window shows before the program listens for second starts.
+for _ in $(seq 40); do
+    [ -S "$socket" ] && break
+    sleep 0.25
+done
 kill -KILL "$first"
 wait "$first"
 if [ -e "$socket" ]; then killed=left; else killed=gone; fi
