@@ -53,7 +53,7 @@ std::string Choose(const OptionUse& use, const std::array<Choice<T>, N>& choices
     std::string expected;
     for (std::size_t k = 0; k < N; ++k) {
         expected += k == 0 ? "" : k + 1 == N ? " or " : ", ";
-        expected += "'" + std::string(choices[k].name) + "'";
+        expected.append("'").append(choices[k].name).append("'");
     }
     return InvalidValue(use, expected);
 }

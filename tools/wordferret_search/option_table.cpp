@@ -27,7 +27,7 @@ std::string OptionUsageLines() {
             line += row.names[1];
         }
         if (!row.valueName.empty()) {
-            line += " " + std::string(row.valueName);
+            line.append(" ").append(row.valueName);
         }
         // Help that does not fit beside the names starts on a line of its own.
         if (line.size() >= kHelpColumn) {
