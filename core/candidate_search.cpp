@@ -1,13 +1,10 @@
 #include "core/candidate_search.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define WF_HAVE_X86_SIMD 1
-#else
-#define WF_HAVE_X86_SIMD 0
-#endif
+#include "core/vector_ops.h"
 
 namespace wf {
 
@@ -53,26 +50,7 @@ int PositionCost(const std::uint8_t* upper, const std::uint8_t* lower, int k) {
     return upper[k] == lower[k] ? cost : cost + kByteFrequencies[lower[k]];
 }
 
-SimdLevel CpuSimdLevel() {
-#if WF_HAVE_X86_SIMD
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f")) {
-        return SimdLevel::Avx512;
-    }
-    if (__builtin_cpu_supports("avx2")) {
-        return SimdLevel::Avx2;
-    }
-    return SimdLevel::Sse2;
-#else
-    return SimdLevel::Scalar;
-#endif
-}
-
 }  // namespace
-
-SimdLevel ActiveSimdLevel() {
-    static const SimdLevel cpu = CpuSimdLevel();
-    return cpu < SimdLevelLimit ? cpu : SimdLevelLimit;
-}
 
 CandidateSearch::CandidateSearch(const ScanOptions& options)
     : upper_(options.upper), lower_(options.lower), length_(options.patternLength) {
@@ -94,68 +72,29 @@ CandidateSearch::CandidateSearch(const ScanOptions& options)
     folded_ = __builtin_popcount(upper_[best] ^ lower_[best]) <= 1 &&
               __builtin_popcount(upper_[second] ^ lower_[second]) <= 1;
     for (int k = 0; k < length_; ++k) {
-        blankRunsMatter_ = blankRunsMatter_ || upper_[k] == ' ' || lower_[k] == ' ';
+        blankRunsMatter_ = blankRunsMatter_ || upper_[k] == kBlankByte || lower_[k] == kBlankByte;
     }
     level_ = ActiveSimdLevel();
+    find_ = PickLoop(level_, folded_, blankRunsMatter_);
 }
 
 int CandidateSearch::Find(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
     *lineFeeds = 0;
-#if WF_HAVE_X86_SIMD
-    switch (level_) {
-        case SimdLevel::Avx512:
-            if (folded_) {
-                return blankRunsMatter_ ? FindAvx512<true, true>(data, from, end, lineFeeds)
-                                        : FindAvx512<true, false>(data, from, end, lineFeeds);
-            }
-            return blankRunsMatter_ ? FindAvx512<false, true>(data, from, end, lineFeeds)
-                                    : FindAvx512<false, false>(data, from, end, lineFeeds);
-        case SimdLevel::Avx2:
-            if (folded_) {
-                return blankRunsMatter_ ? FindAvx2<true, true>(data, from, end, lineFeeds)
-                                        : FindAvx2<true, false>(data, from, end, lineFeeds);
-            }
-            return blankRunsMatter_ ? FindAvx2<false, true>(data, from, end, lineFeeds)
-                                    : FindAvx2<false, false>(data, from, end, lineFeeds);
-        case SimdLevel::Sse2:
-            if (folded_) {
-                return blankRunsMatter_ ? FindSse2<true, true>(data, from, end, lineFeeds)
-                                        : FindSse2<true, false>(data, from, end, lineFeeds);
-            }
-            return blankRunsMatter_ ? FindSse2<false, true>(data, from, end, lineFeeds)
-                                    : FindSse2<false, false>(data, from, end, lineFeeds);
-        case SimdLevel::Scalar:
-            break;
-    }
-#endif
-    return FindScalar(data, from, end, lineFeeds);
+    return find_(*this, data, from, end, lineFeeds);
 }
 
-int CandidateSearch::FindScalar(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
+int CandidateSearch::FindScalar(const CandidateSearch& search, const std::uint8_t* data, int from,
+                                int end, int* lineFeeds) {
     int count = 0;
     for (int i = from; i < end; ++i) {
-        if (IsUnplain(data, i, end) || OccursAt(data, i, end)) {
+        if (search.IsUnplain(data, i, end) || search.OccursAt(data, i, end)) {
             *lineFeeds += count;
             return i;
         }
-        count += data[i] == 0x0A;
+        count += data[i] == kLineFeedByte;
     }
     *lineFeeds += count;
     return end;
-}
-
-int CandidateSearch::FindUnplain(const std::uint8_t* data, int from, int to, int end) const {
-#if WF_HAVE_X86_SIMD
-    if (level_ >= SimdLevel::Avx2) {
-        return FindUnplainAvx2(data, from, to, end);
-    }
-#endif
-    for (int i = from; i < to; ++i) {
-        if (IsUnplain(data, i, end)) {
-            return i;
-        }
-    }
-    return to;
 }
 
 int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, std::uint64_t bits,
@@ -171,218 +110,169 @@ int CandidateSearch::FirstCandidate(const std::uint8_t* data, int i, int end, st
     return -1;
 }
 
-#if WF_HAVE_X86_SIMD
+#if WF_X86_VECTORS
 
-// Both vector loops test `width` starting positions at once. The bytes that
-// may be unplain are found as "at most CR but not LF", "#", and (when blank
-// runs matter) a blank before a blank; the exact test then sorts out the
-// other control bytes and CR LF. LFs are counted on the way.
+namespace {
 
-template <bool kFolded, bool kBlankRuns>
-int CandidateSearch::FindSse2(const std::uint8_t* data, int from, int end, int* lineFeeds) const {
-    constexpr int width = 16;
-    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
-    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
-    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
-    const __m128i m1 = _mm_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
-    const __m128i m2 = _mm_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
-    const __m128i u1 = _mm_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
-    const __m128i l1 = _mm_set1_epi8(static_cast<char>(lower_[offset1_]));
-    const __m128i u2 = _mm_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
-    const __m128i l2 = _mm_set1_epi8(static_cast<char>(lower_[offset2_]));
-    const __m128i lf = _mm_set1_epi8(0x0A);
-    const __m128i cr = _mm_set1_epi8(0x0D);
-    const __m128i hash = _mm_set1_epi8('#');
-    const __m128i blank = _mm_set1_epi8(' ');
-    int count = 0;
-    int i = from;
-    for (; i + width + reach <= end; i += width) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset1_));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + offset2_));
-        __m128i pair;
-        if constexpr (kFolded) {
-            pair = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, m1), u1),
-                                 _mm_cmpeq_epi8(_mm_or_si128(b, m2), u2));
-        } else {
-            pair = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, u1), _mm_cmpeq_epi8(a, l1)),
-                                 _mm_or_si128(_mm_cmpeq_epi8(b, u2), _mm_cmpeq_epi8(b, l2)));
-        }
-        const __m128i isLf = _mm_cmpeq_epi8(x, lf);
-        __m128i unplain =
-            _mm_or_si128(_mm_andnot_si128(isLf, _mm_cmpeq_epi8(_mm_min_epu8(x, cr), x)),
-                         _mm_cmpeq_epi8(x, hash));
-        if constexpr (kBlankRuns) {
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
-            unplain = _mm_or_si128(
-                unplain, _mm_and_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(next, blank)));
-        }
-        const auto maybeUnplain = static_cast<std::uint32_t>(_mm_movemask_epi8(unplain));
-        const auto bits =
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(unplain, pair)));
-        const auto lfBits = static_cast<std::uint32_t>(_mm_movemask_epi8(isLf));
-        if (bits != 0) {
-            const int j = FirstCandidate(data, i, end, bits, maybeUnplain);
-            if (j >= 0) {
-                *lineFeeds += count + __builtin_popcount(lfBits & ((1u << j) - 1));
-                return i + j;
-            }
-        }
-        count += __builtin_popcount(lfBits);
-    }
-    *lineFeeds += count;
-    return FindScalar(data, i, end, lineFeeds);
+// The bytes that may be unplain: "at most CR but not LF" and "#". The exact
+// test then sorts out the other control bytes and CR LF.
+template <typename Ops>
+struct UnplainBytes {
+    typename Ops::Vector lf;
+    typename Ops::Vector cr;
+    typename Ops::Vector comment;
+};
+
+template <typename Ops>
+WF_VECTOR_LOOP UnplainBytes<Ops> SplatUnplainBytes() {
+    return {Ops::Splat(kLineFeedByte), Ops::Splat(kCarriageReturnByte), Ops::Splat(kCommentByte)};
 }
 
-template <bool kFolded, bool kBlankRuns>
-__attribute__((target("avx2,popcnt"))) int CandidateSearch::FindAvx2(const std::uint8_t* data,
-                                                                     int from, int end,
-                                                                     int* lineFeeds) const {
-    constexpr int width = 32;
-    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
-    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
-    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
-    const __m256i m1 = _mm256_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
-    const __m256i m2 = _mm256_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
-    const __m256i u1 =
-        _mm256_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
-    const __m256i l1 = _mm256_set1_epi8(static_cast<char>(lower_[offset1_]));
-    const __m256i u2 =
-        _mm256_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
-    const __m256i l2 = _mm256_set1_epi8(static_cast<char>(lower_[offset2_]));
-    const __m256i lf = _mm256_set1_epi8(0x0A);
-    const __m256i cr = _mm256_set1_epi8(0x0D);
-    const __m256i hash = _mm256_set1_epi8('#');
-    const __m256i blank = _mm256_set1_epi8(' ');
-    int count = 0;
-    int i = from;
-    for (; i + width + reach <= end; i += width) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset1_));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + offset2_));
-        __m256i pair;
-        if constexpr (kFolded) {
-            pair = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, m1), u1),
-                                    _mm256_cmpeq_epi8(_mm256_or_si256(b, m2), u2));
-        } else {
-            pair = _mm256_and_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi8(a, u1), _mm256_cmpeq_epi8(a, l1)),
-                _mm256_or_si256(_mm256_cmpeq_epi8(b, u2), _mm256_cmpeq_epi8(b, l2)));
-        }
-        const __m256i isLf = _mm256_cmpeq_epi8(x, lf);
-        __m256i unplain =
-            _mm256_or_si256(_mm256_andnot_si256(isLf, _mm256_cmpeq_epi8(_mm256_min_epu8(x, cr), x)),
-                            _mm256_cmpeq_epi8(x, hash));
-        if constexpr (kBlankRuns) {
-            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
-            unplain = _mm256_or_si256(unplain, _mm256_and_si256(_mm256_cmpeq_epi8(x, blank),
-                                                                _mm256_cmpeq_epi8(next, blank)));
-        }
-        const auto bits =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(unplain, pair)));
-        const auto lfBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLf));
-        if (bits != 0) {
-            const auto maybeUnplain = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
-            const int j = FirstCandidate(data, i, end, bits, maybeUnplain);
-            if (j >= 0) {
-                *lineFeeds += count + __builtin_popcount(lfBits & ((1u << j) - 1));
-                return i + j;
-            }
-        }
-        count += __builtin_popcount(lfBits);
-    }
-    *lineFeeds += count;
-    return FindScalar(data, i, end, lineFeeds);
+template <typename Ops>
+WF_VECTOR_LOOP typename Ops::Match MaybeUnplain(const typename Ops::Vector& x,
+                                                const typename Ops::Match& isLf,
+                                                const UnplainBytes<Ops>& bytes) {
+    return Ops::Or(Ops::AndNot(isLf, Ops::AtMost(x, bytes.cr)), Ops::Equal(x, bytes.comment));
 }
 
-template <bool kFolded, bool kBlankRuns>
-__attribute__((target("avx512f,avx512bw,popcnt"))) int CandidateSearch::FindAvx512(
-    const std::uint8_t* data, int from, int end, int* lineFeeds) const {
-    constexpr int width = 64;
-    const int reach = (offset2_ > offset1_ ? offset2_ : offset1_) + 1;
-    const std::uint8_t fold1 = upper_[offset1_] ^ lower_[offset1_];
-    const std::uint8_t fold2 = upper_[offset2_] ^ lower_[offset2_];
-    const __m512i m1 = _mm512_set1_epi8(static_cast<char>(kFolded ? fold1 : 0));
-    const __m512i m2 = _mm512_set1_epi8(static_cast<char>(kFolded ? fold2 : 0));
-    const __m512i u1 =
-        _mm512_set1_epi8(static_cast<char>(upper_[offset1_] | (kFolded ? fold1 : 0)));
-    const __m512i l1 = _mm512_set1_epi8(static_cast<char>(lower_[offset1_]));
-    const __m512i u2 =
-        _mm512_set1_epi8(static_cast<char>(upper_[offset2_] | (kFolded ? fold2 : 0)));
-    const __m512i l2 = _mm512_set1_epi8(static_cast<char>(lower_[offset2_]));
-    const __m512i lf = _mm512_set1_epi8(0x0A);
-    const __m512i cr = _mm512_set1_epi8(0x0D);
-    const __m512i hash = _mm512_set1_epi8('#');
-    const __m512i blank = _mm512_set1_epi8(' ');
-    int count = 0;
-    int i = from;
-    for (; i + width + reach <= end; i += width) {
-        const __m512i x = _mm512_loadu_si512(data + i);
-        const __m512i a = _mm512_loadu_si512(data + i + offset1_);
-        const __m512i b = _mm512_loadu_si512(data + i + offset2_);
-        __mmask64 pair;
-        if constexpr (kFolded) {
-            pair = _mm512_cmpeq_epi8_mask(_mm512_or_si512(a, m1), u1) &
-                   _mm512_cmpeq_epi8_mask(_mm512_or_si512(b, m2), u2);
-        } else {
-            pair = (_mm512_cmpeq_epi8_mask(a, u1) | _mm512_cmpeq_epi8_mask(a, l1)) &
-                   (_mm512_cmpeq_epi8_mask(b, u2) | _mm512_cmpeq_epi8_mask(b, l2));
-        }
-        const __mmask64 isLf = _mm512_cmpeq_epi8_mask(x, lf);
-        __mmask64 unplain =
-            (_mm512_cmple_epu8_mask(x, cr) & ~isLf) | _mm512_cmpeq_epi8_mask(x, hash);
-        if constexpr (kBlankRuns) {
-            const __m512i next = _mm512_loadu_si512(data + i + 1);
-            unplain |= _mm512_cmpeq_epi8_mask(x, blank) & _mm512_cmpeq_epi8_mask(next, blank);
-        }
-        const std::uint64_t bits = unplain | pair;
-        if (bits != 0) {
-            const int j = FirstCandidate(data, i, end, bits, unplain);
-            if (j >= 0) {
-                *lineFeeds += count + __builtin_popcountll(isLf & ((std::uint64_t{1} << j) - 1));
-                return i + j;
-            }
-        }
-        count += __builtin_popcountll(isLf);
-    }
-    *lineFeeds += count;
-    return FindScalar(data, i, end, lineFeeds);
+// A blank followed by a blank. Handed "#" as the blank, it finds "##", which
+// the "#" test finds anyway.
+template <typename Ops>
+WF_VECTOR_LOOP typename Ops::Match BlankRun(const typename Ops::Vector& x,
+                                            const typename Ops::Vector& next,
+                                            const typename Ops::Vector& blank) {
+    return Ops::And(Ops::Equal(x, blank), Ops::Equal(next, blank));
 }
 
-__attribute__((target("avx2"))) int CandidateSearch::FindUnplainAvx2(const std::uint8_t* data,
-                                                                     int from, int to,
-                                                                     int end) const {
-    const __m256i lf = _mm256_set1_epi8(0x0A);
-    const __m256i cr = _mm256_set1_epi8(0x0D);
-    const __m256i hash = _mm256_set1_epi8('#');
-    const __m256i blank = _mm256_set1_epi8(blankRunsMatter_ ? ' ' : '#');
-    int i = from;
-    for (; i + 32 <= to && i + 33 <= end; i += 32) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
-        const __m256i unplain = _mm256_or_si256(
-            _mm256_andnot_si256(_mm256_cmpeq_epi8(x, lf),
-                                _mm256_cmpeq_epi8(_mm256_min_epu8(x, cr), x)),
-            _mm256_or_si256(
-                _mm256_cmpeq_epi8(x, hash),
-                _mm256_and_si256(_mm256_cmpeq_epi8(x, blank), _mm256_cmpeq_epi8(next, blank))));
-        auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(unplain));
-        while (bits != 0) {
-            const int j = __builtin_ctz(bits);
-            if (IsUnplain(data, i + j, end)) {
-                return i + j;
+}  // namespace
+
+// Tests Ops::kWidth starting positions at once: both chosen pattern bytes
+// agree, or the byte may be unplain (when blank runs matter, a blank before
+// a blank too). LFs are counted on the way.
+template <bool kFolded, bool kBlankRuns>
+struct CandidateSearch::PairLoop {
+    template <typename Ops>
+    WF_VECTOR_LOOP static int Run(const CandidateSearch& search, const std::uint8_t* data, int from,
+                                  int end, int* lineFeeds) {
+        using Vector = typename Ops::Vector;
+        using Match = typename Ops::Match;
+        using Bits = typename Ops::Bits;
+        const int offset1 = search.offset1_;
+        const int offset2 = search.offset2_;
+        const int reach = std::max(offset1, offset2) + 1;
+        const auto fold1 = static_cast<std::uint8_t>(
+            kFolded ? search.upper_[offset1] ^ search.lower_[offset1] : 0);
+        const auto fold2 = static_cast<std::uint8_t>(
+            kFolded ? search.upper_[offset2] ^ search.lower_[offset2] : 0);
+        const Vector m1 = Ops::Splat(fold1);
+        const Vector m2 = Ops::Splat(fold2);
+        const Vector u1 = Ops::Splat(search.upper_[offset1] | fold1);
+        const Vector l1 = Ops::Splat(search.lower_[offset1]);
+        const Vector u2 = Ops::Splat(search.upper_[offset2] | fold2);
+        const Vector l2 = Ops::Splat(search.lower_[offset2]);
+        const UnplainBytes<Ops> unplainBytes = SplatUnplainBytes<Ops>();
+        const Vector blank = Ops::Splat(kBlankByte);
+        int count = 0;
+        int i = from;
+        for (; i + Ops::kWidth + reach <= end; i += Ops::kWidth) {
+            const Vector x = Ops::Load(data + i);
+            const Vector a = Ops::Load(data + i + offset1);
+            const Vector b = Ops::Load(data + i + offset2);
+            Match pair;
+            if constexpr (kFolded) {
+                pair = Ops::And(Ops::Equal(Ops::OrBytes(a, m1), u1),
+                                Ops::Equal(Ops::OrBytes(b, m2), u2));
+            } else {
+                pair = Ops::And(Ops::Or(Ops::Equal(a, u1), Ops::Equal(a, l1)),
+                                Ops::Or(Ops::Equal(b, u2), Ops::Equal(b, l2)));
             }
-            bits &= bits - 1;
+            const Match isLf = Ops::Equal(x, unplainBytes.lf);
+            Match unplain = MaybeUnplain<Ops>(x, isLf, unplainBytes);
+            if constexpr (kBlankRuns) {
+                unplain = Ops::Or(unplain, BlankRun<Ops>(x, Ops::Load(data + i + 1), blank));
+            }
+            const Bits bits = Ops::ToBits(Ops::Or(unplain, pair));
+            const Bits lfBits = Ops::ToBits(isLf);
+            if (bits != 0) {
+                const int j = search.FirstCandidate(data, i, end, bits, Ops::ToBits(unplain));
+                if (j >= 0) {
+                    *lineFeeds += count + Ops::PopCount(lfBits & ((Bits{1} << j) - 1));
+                    return i + j;
+                }
+            }
+            count += Ops::PopCount(lfBits);
         }
+        *lineFeeds += count;
+        return FindScalar(search, data, i, end, lineFeeds);
     }
-    for (; i < to; ++i) {
-        if (IsUnplain(data, i, end)) {
-            return i;
+};
+
+struct CandidateSearch::UnplainLoop {
+    template <typename Ops>
+    WF_VECTOR_LOOP static int Run(const CandidateSearch& search, const std::uint8_t* data, int from,
+                                  int to, int end) {
+        using Vector = typename Ops::Vector;
+        const UnplainBytes<Ops> unplainBytes = SplatUnplainBytes<Ops>();
+        // Without blank runs, the blank test looks for "#", which is found anyway.
+        const Vector blank = Ops::Splat(search.blankRunsMatter_ ? kBlankByte : kCommentByte);
+        int i = from;
+        for (; i + Ops::kWidth <= to && i + Ops::kWidth + 1 <= end; i += Ops::kWidth) {
+            const Vector x = Ops::Load(data + i);
+            auto bits = Ops::ToBits(
+                Ops::Or(MaybeUnplain<Ops>(x, Ops::Equal(x, unplainBytes.lf), unplainBytes),
+                        BlankRun<Ops>(x, Ops::Load(data + i + 1), blank)));
+            while (bits != 0) {
+                const int j = std::countr_zero(bits);
+                if (search.IsUnplain(data, i + j, end)) {
+                    return i + j;
+                }
+                bits &= bits - 1;
+            }
         }
+        return search.FindUnplainScalar(data, i, to, end);
     }
-    return to;
+};
+
+template <typename Ops>
+CandidateSearch::FindFunction CandidateSearch::PickVectorLoop(bool folded, bool blankRuns) {
+    // Indexed by folded, then blankRuns.
+    const FindFunction loops[2][2] = {
+        {&Ops::template Enter<PairLoop<false, false>>, &Ops::template Enter<PairLoop<false, true>>},
+        {&Ops::template Enter<PairLoop<true, false>>, &Ops::template Enter<PairLoop<true, true>>},
+    };
+    return loops[folded ? 1 : 0][blankRuns ? 1 : 0];
 }
 
 #endif
+
+CandidateSearch::FindFunction CandidateSearch::PickLoop(SimdLevel level, bool folded,
+                                                        bool blankRuns) {
+#if WF_X86_VECTORS
+    switch (level) {
+        case SimdLevel::Avx512:
+            return PickVectorLoop<Avx512Ops>(folded, blankRuns);
+        case SimdLevel::Avx2:
+            return PickVectorLoop<Avx2Ops>(folded, blankRuns);
+        case SimdLevel::Sse2:
+            return PickVectorLoop<Sse2Ops>(folded, blankRuns);
+        case SimdLevel::Scalar:
+            break;
+    }
+#endif
+    return &FindScalar;
+}
+
+// The AVX2 loop serves the AVX-512 level too: lines are short.
+int CandidateSearch::FindUnplain(const std::uint8_t* data, int from, int to, int end) const {
+#if WF_X86_VECTORS
+    if (level_ >= SimdLevel::Avx2) {
+        using UnplainFunction =
+            int (*)(const CandidateSearch& search, const std::uint8_t*, int, int, int);
+        const UnplainFunction findUnplain = &Avx2Ops::Enter<UnplainLoop>;
+        return findUnplain(*this, data, from, to, end);
+    }
+#endif
+    return FindUnplainScalar(data, from, to, end);
+}
 
 }  // namespace wf

@@ -3,7 +3,7 @@
 // CandidateSearch looks, over a raw block, for the first byte at which the
 // fast scan cannot simply skip ahead: the start of an occurrence of the
 // pattern (each byte one of its two case forms), or a byte that the line
-// assembly does not store as it stands: a mark 0x07, a tab, a CR that is not
+// assembly does not store as it stands: a mark (0x07), a tab, a CR that is not
 // directly followed by LF, "#", and a blank followed by a blank when the
 // pattern holds a blank. It may report a position too early, never too
 // late: a line with no such position holds no hit and is stored as it was
@@ -11,43 +11,30 @@
 // cannot notice (the bytes around it stay blanks).
 //
 // The search compares the two rarest pattern bytes of every position with
-// SSE2 or AVX2 (picked at run time), counts LFs on the way, and checks the
-// whole pattern only where both bytes agree.
+// the widest vectors the processor has (picked at run time), counts LFs on
+// the way, and checks the whole pattern only where both bytes agree.
 #pragma once
 
 #include <cstdint>
 
-#include "core/line_assembly.h"
-
-// Functions built for a vector extension that the CPU is asked about first.
-#if defined(__x86_64__) || defined(__i386__)
-#define WF_TARGET(features) __attribute__((target(features)))
-#else
-#define WF_TARGET(features)
-#endif
+#include "core/scan_byte_classes.h"
+#include "core/search_options.h"
+#include "core/simd_target.h"
 
 namespace wf {
-
-// The vector instructions the search may use: the best the CPU has, up to
-// this limit. Tests lower it to run every path; the program never does.
-enum class SimdLevel { Scalar, Sse2, Avx2, Avx512 };
-inline SimdLevel SimdLevelLimit = SimdLevel::Avx512;
-
-// The level the search uses now.
-SimdLevel ActiveSimdLevel();
 
 // Whether the line assembly changes or drops the byte at i of
 // data[0 .. end - 1] (or, for a blank, may do so).
 inline bool IsUnplainByte(const std::uint8_t* data, int i, int end, bool blankRunsMatter) {
     switch (data[i]) {
-        case 0x07:
-        case 0x09:
-        case '#':
+        case kMarkByte:
+        case kTabByte:
+        case kCommentByte:
             return true;
-        case 0x0D:
-            return !(i + 1 < end && data[i + 1] == 0x0A);
-        case ' ':
-            return blankRunsMatter && i + 1 < end && data[i + 1] == ' ';
+        case kCarriageReturnByte:
+            return !(i + 1 < end && data[i + 1] == kLineFeedByte);
+        case kBlankByte:
+            return blankRunsMatter && i + 1 < end && data[i + 1] == kBlankByte;
         default:
             return false;
     }
@@ -84,17 +71,27 @@ class CandidateSearch {
     }
 
   private:
-    int FindScalar(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
+    // A search loop: the scalar one, or a vector loop built for one width.
+    using FindFunction = int (*)(const CandidateSearch& search, const std::uint8_t* data, int from,
+                                 int end, int* lineFeeds);
+    // The vector loops, written once for every width (in the .cpp file).
     template <bool kFolded, bool kBlankRuns>
-    int FindSse2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
-    template <bool kFolded, bool kBlankRuns>
-    WF_TARGET("avx2,popcnt")
-    int FindAvx2(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
-    template <bool kFolded, bool kBlankRuns>
-    WF_TARGET("avx512f,avx512bw,popcnt")
-    int FindAvx512(const std::uint8_t* data, int from, int end, int* lineFeeds) const;
-    WF_TARGET("avx2")
-    int FindUnplainAvx2(const std::uint8_t* data, int from, int to, int end) const;
+    struct PairLoop;
+    struct UnplainLoop;
+
+    static int FindScalar(const CandidateSearch& search, const std::uint8_t* data, int from,
+                          int end, int* lineFeeds);
+    template <typename Ops>
+    static FindFunction PickVectorLoop(bool folded, bool blankRuns);
+    static FindFunction PickLoop(SimdLevel level, bool folded, bool blankRuns);
+    int FindUnplainScalar(const std::uint8_t* data, int from, int to, int end) const {
+        for (int i = from; i < to; ++i) {
+            if (IsUnplain(data, i, end)) {
+                return i;
+            }
+        }
+        return to;
+    }
     // The position reported for a chunk's candidate bits, or -1 to go on.
     int FirstCandidate(const std::uint8_t* data, int i, int end, std::uint64_t bits,
                        std::uint64_t maybeUnplain) const;
@@ -109,6 +106,7 @@ class CandidateSearch {
     bool folded_ = false;
     bool blankRunsMatter_ = false;
     SimdLevel level_ = SimdLevel::Scalar;
+    FindFunction find_ = nullptr;
 };
 
 }  // namespace wf

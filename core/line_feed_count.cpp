@@ -1,80 +1,53 @@
 #include "core/line_feed_count.h"
 
+#include <algorithm>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define WF_HAVE_X86_SIMD 1
-#else
-#define WF_HAVE_X86_SIMD 0
-#endif
+#include "core/scan_byte_classes.h"
+#include "core/vector_ops.h"
 
 namespace wf {
 
 namespace {
 
-constexpr std::uint8_t kLf = 0x0A;
-
 int CountScalar(const std::uint8_t* data, int from, int end) {
     int count = 0;
     for (int i = from; i < end; ++i) {
-        count += data[i] == kLf;
+        count += data[i] == kLineFeedByte;
     }
     return count;
 }
 
-#if WF_HAVE_X86_SIMD
+#if WF_X86_VECTORS
 
-int CountSse2(const std::uint8_t* data, int from, int end) {
-    const __m128i lf = _mm_set1_epi8(static_cast<char>(kLf));
-    const __m128i zero = _mm_setzero_si128();
-    __m128i total = zero;
-    int i = from;
-    while (end - i >= 16) {
-        // Byte counters hold at most 255 before they are summed up.
-        int rounds = (end - i) / 16;
-        if (rounds > 255) {
-            rounds = 255;
+struct CountLoop {
+    template <typename Ops>
+    WF_VECTOR_LOOP static int Run(const std::uint8_t* data, int from, int end) {
+        using Vector = typename Ops::Vector;
+        const Vector lf = Ops::Splat(kLineFeedByte);
+        Vector total = Ops::Zero();
+        int i = from;
+        while (end - i >= Ops::kWidth) {
+            // Byte counters hold at most 255 before they are summed up.
+            const int rounds = std::min((end - i) / Ops::kWidth, 255);
+            Vector counters = Ops::Zero();
+            for (int r = 0; r < rounds; ++r, i += Ops::kWidth) {
+                counters = Ops::CountMatches(counters, Ops::Equal(Ops::Load(data + i), lf));
+            }
+            total = Ops::AddCounters(total, counters);
         }
-        __m128i counters = zero;
-        for (int r = 0; r < rounds; ++r, i += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(x, lf));
-        }
-        total = _mm_add_epi64(total, _mm_sad_epu8(counters, zero));
+        return static_cast<int>(Ops::SumLanes(total)) + CountScalar(data, i, end);
     }
-    const int vectorCount = static_cast<int>(_mm_cvtsi128_si64(total) +
-                                             _mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
-    return vectorCount + CountScalar(data, i, end);
-}
-
-__attribute__((target("avx2"))) int CountAvx2(const std::uint8_t* data, int from, int end) {
-    const __m256i lf = _mm256_set1_epi8(static_cast<char>(kLf));
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i total = zero;
-    int i = from;
-    while (end - i >= 32) {
-        int rounds = (end - i) / 32;
-        if (rounds > 255) {
-            rounds = 255;
-        }
-        __m256i counters = zero;
-        for (int r = 0; r < rounds; ++r, i += 32) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-            counters = _mm256_sub_epi8(counters, _mm256_cmpeq_epi8(x, lf));
-        }
-        total = _mm256_add_epi64(total, _mm256_sad_epu8(counters, zero));
-    }
-    const int vectorCount =
-        static_cast<int>(_mm256_extract_epi64(total, 0) + _mm256_extract_epi64(total, 1) +
-                         _mm256_extract_epi64(total, 2) + _mm256_extract_epi64(total, 3));
-    return vectorCount + CountScalar(data, i, end);
-}
+};
 
 using CountFunction = int (*)(const std::uint8_t*, int, int);
 
+// AVX-512 would gain nothing: the counted pieces are short.
 CountFunction PickCount() {
-    return __builtin_cpu_supports("avx2") ? CountAvx2 : CountSse2;
+    if (ProcessorSimdLevel() >= SimdLevel::Avx2) {
+        return &Avx2Ops::Enter<CountLoop>;
+    }
+    return &Sse2Ops::Enter<CountLoop>;
 }
 
 #endif
@@ -82,7 +55,7 @@ CountFunction PickCount() {
 }  // namespace
 
 int CountLineFeeds(const std::uint8_t* data, int from, int end) {
-#if WF_HAVE_X86_SIMD
+#if WF_X86_VECTORS
     static const CountFunction count = PickCount();
     return count(data, from, end);
 #else
@@ -104,7 +77,7 @@ int FindNthLineFeed(const std::uint8_t* data, int from, int end, int n) {
         i += piece;
     }
     for (; i < end; ++i) {
-        if (data[i] == kLf && --n == 0) {
+        if (data[i] == kLineFeedByte && --n == 0) {
             return i;
         }
     }
@@ -115,7 +88,8 @@ int FindLineFeed(const std::uint8_t* data, int from, int end) {
     if (from >= end) {
         return end;
     }
-    const void* found = std::memchr(data + from, kLf, static_cast<std::size_t>(end - from));
+    const void* found =
+        std::memchr(data + from, kLineFeedByte, static_cast<std::size_t>(end - from));
     return found == nullptr ? end
                             : static_cast<int>(static_cast<const std::uint8_t*>(found) - data);
 }
@@ -124,7 +98,7 @@ int FindLastLineFeed(const std::uint8_t* data, int from, int end) {
     if (from >= end) {
         return from - 1;
     }
-    const void* found = memrchr(data + from, kLf, static_cast<std::size_t>(end - from));
+    const void* found = memrchr(data + from, kLineFeedByte, static_cast<std::size_t>(end - from));
     return found == nullptr ? from - 1
                             : static_cast<int>(static_cast<const std::uint8_t*>(found) - data);
 }

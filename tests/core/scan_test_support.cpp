@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "core/candidate_search.h"
 #include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/result_buffer.h"
 #include "core/scan_state.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "core/simd_target.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
