@@ -58,8 +58,11 @@ for page in wordferret wordferret-search; do
     quiet_or_fail groff -man -ww -z "$prefix/share/man/man1/$page.1"
 done
 python3 "$here/check_png_sizes.py" "$prefix/share/icons/hicolor" "$app_id" 16 24 32 48 64 128 256
-bash -n "$prefix/share/bash-completion/completions/wordferret-search" ||
-    fail "the bash completion does not parse"
+# The completion takes the options from the installed program's --help.
+completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --word-b); COMP_CWORD=1; _wordferret_search
+    echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret-search" \
+    "$prefix/bin/wordferret-search") || fail "the bash completion failed"
+[ "$completed" = "--word-begin" ] || fail "the bash completion offered '$completed' for --word-b"
 echo "desktop entry, AppStream file, manual pages, icons and completion accepted"
 
 echo "=== where each copy keeps its files"
