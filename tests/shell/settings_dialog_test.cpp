@@ -22,8 +22,11 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/file_dialog.h"
+#include "platform/drawing/color.h"
 #include "platform/files/file_faults.h"
+#include "platform/shell/shell_open.h"
 #include "platform/system/executable_path.h"
+#include <unistd.h>
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -717,6 +720,77 @@ TEST_F(SettingsDialogTest, AnUnreadableOrTooLargeFileIsNotWritten) {
         EXPECT_EQ(SettingsBytes(), c.file) << c.what;
         EXPECT_EQ(Status(), c.status) << c.what;
     }
+}
+
+// Pixels of the readme hint drawn in its dark blue.
+int DarkBluePixels(HWND dialog) {
+    Rect r;
+    GetWindowRect(GetDlgItem(dialog, kReadMeHintId), &r);
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            count += ReadScreenPixel(x, y) == RGB(0, 0, 0xC0) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The hint is dark blue only when the ReadMe of the interface language is
+// there to be opened.
+TEST_F(SettingsDialogTest, HintIsDarkBlueOnlyWhenItsReadMeExists) {
+    struct Case {
+        const char* what;
+        const char* present;  // the ReadMe file written, or null
+        bool german;
+        bool blue;
+    };
+    const Case cases[] = {
+        {"English with ReadMe.txt", "ReadMe.txt", false, true},
+        {"English with only LiesMich.txt", "LiesMich.txt", false, false},
+        {"German with LiesMich.txt", "LiesMich.txt", true, true},
+        {"German with only ReadMe.txt", "ReadMe.txt", true, false},
+        {"no ReadMe at all", nullptr, false, false},
+    };
+    Start("");
+    for (const Case& c : cases) {
+        fs::remove(*folder_ / "ReadMe.txt");
+        fs::remove(*folder_ / "LiesMich.txt");
+        if (c.present != nullptr) {
+            WriteFileBytes(*folder_ / c.present, "help");
+        }
+        ProfileFlags = c.german ? kGermanUi : 0;
+        int blue = -1;
+        EXPECT_EQ(RunSettings({[&](HWND dialog) {
+                      blue = DarkBluePixels(dialog);
+                      InjectKeyPress(VK_ESCAPE);
+                  }}),
+                  1u);
+        EXPECT_EQ(blue > 0, c.blue) << c.what << ": " << blue;
+    }
+}
+
+TEST_F(SettingsDialogTest, TappingTheHintOpensTheReadMe) {
+    ScopedEnvironment opener;
+    const fs::path record = *folder_ / "opened.txt";
+    opener.Set("WF_OPENER_RECORD", record.string());
+    SetShellOpenProgramForTests(WF_SOURCE_DIR "/tests/platform/data/record_args.sh");
+    WriteFileBytes(*folder_ / "LiesMich.txt", "Hilfe");
+    Start("");
+    ProfileFlags = kGermanUi;
+    bool stillOpen = false;
+    EXPECT_EQ(RunSettings({[](HWND dialog) { Tap(dialog, kReadMeHintId); },
+                           [&](HWND dialog) {
+                               stillOpen = IsSettingsDialog(dialog);
+                               InjectKeyPress(VK_ESCAPE);
+                           }}),
+              2u);
+    SetShellOpenProgramForTests(nullptr);
+    EXPECT_TRUE(stillOpen);
+    for (int i = 0; i < 300 && !fs::exists(record); ++i) {
+        usleep(10000);
+    }
+    usleep(20000);
+    EXPECT_EQ(ReadFileBytes(record), (*folder_ / "LiesMich.txt").string() + "\n");
 }
 
 }  // namespace
