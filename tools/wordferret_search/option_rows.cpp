@@ -112,6 +112,16 @@ std::string AskForDictionaryCommand(const OptionUse& use, Options& options) {
     return {};
 }
 
+template <ExportFormat kFormat>
+std::string SetExport(const OptionUse& use, Options& options) {
+    if (options.exportFormat != ExportFormat::None) {
+        return "only one of --export-html and --export-csv may be given";
+    }
+    options.exportFormat = kFormat;
+    options.exportFile = use.value;
+    return {};
+}
+
 // Every option of wordferret-search, in the order of the --help text. Adding
 // an option is adding one row: its names, value kind, setter and help line;
 // the parser, the lookup and the usage text take it from here.
@@ -199,6 +209,39 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      },
      "highlight matches (auto: when standard output is\n"
      "a terminal and NO_COLOR is unset)"},
+    {{"--export-html"},
+     ValueKind::Text,
+     "FILE",
+     SetExport<ExportFormat::Html>,
+     "write the hits the window would list into FILE as\n"
+     "the HTML page of File > Export > HTML, instead of\n"
+     "printing them (with --scratchpad: the scratchpad)"},
+    {{"--export-csv"},
+     ValueKind::Text,
+     "FILE",
+     SetExport<ExportFormat::Csv>,
+     "the same as CSV, as File > Export > CSV writes it"},
+    {{"--append-to-scratchpad"},
+     ValueKind::None,
+     "",
+     [](const OptionUse&, Options& options) {
+         options.appendToScratchpad = true;
+         return std::string();
+     },
+     "append each hit to the dictionary's scratchpad as\n"
+     "its own line, as \"Append to Scratchpad\" does"},
+    {{"--scratchpad"},
+     ValueKind::None,
+     "",
+     AskFor<Command::Scratchpad>,
+     "print the dictionary's scratchpad as the list shows\n"
+     "it (no expression); 1 when it does not exist"},
+    {{"--create-scratchpad"},
+     ValueKind::None,
+     "",
+     AskFor<Command::CreateScratchpad>,
+     "create the dictionary's scratchpad empty, as\n"
+     "File > Scratchpad > Create does; 1 when it exists"},
     {{"--show-profile"},
      ValueKind::None,
      "",

@@ -21,6 +21,8 @@ ParseOutcome Fail(std::string message) {
 const char* UsageText() {
     static const std::string text =
         "Usage: wordferret-search [OPTIONS] [--] EXPRESSION\n"
+        "       wordferret-search --scratchpad [--export-html FILE | --export-csv FILE]\n"
+        "       wordferret-search --create-scratchpad\n"
         "       wordferret-search --show-profile [--settings FILE]\n"
         "       wordferret-search --list-dictionaries | --use-dictionary N |\n"
         "                         --add-dictionary FILE | --remove-dictionary N\n"
@@ -34,7 +36,10 @@ const char* UsageText() {
         OptionUsageLines() +
         "\n"
         "Exit status: 0 when a line was a hit, 1 when none was, 2 for a missing\n"
-        "dictionary, an invalid expression, a bad option or a read error.\n"
+        "dictionary, an invalid expression, a bad option, a read or a write error.\n"
+        "--scratchpad exits with 0 when the scratchpad exists (even empty), with 1\n"
+        "when it does not; --create-scratchpad with 0 when it made the file, with 1\n"
+        "when it existed; --append-to-scratchpad exits with 2 when it does not exist.\n"
         "The dictionary commands print nothing and exit with 0 when the settings\n"
         "file was changed, and with 2 and a message when it was not;\n"
         "--list-dictionaries exits with 1 when the file lists no dictionary.\n";
@@ -88,9 +93,32 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
             return Fail(std::move(error));
         }
     }
+    const bool exporting = options.exportFormat != ExportFormat::None;
+    if (options.command != Command::None && options.command != Command::Search &&
+        options.command != Command::Scratchpad && options.command != Command::Help &&
+        options.command != Command::Version && (exporting || options.appendToScratchpad)) {
+        return Fail("--export-html, --export-csv and --append-to-scratchpad go with a search "
+                    "or --scratchpad only");
+    }
+    if (options.appendToScratchpad && (exporting || options.search.countOnly)) {
+        return Fail("--append-to-scratchpad prints the hits; it takes no --export-html, "
+                    "--export-csv or --count");
+    }
+    if (exporting && options.search.countOnly) {
+        return Fail("--export-html and --export-csv take no --count");
+    }
     switch (options.command) {
         case Command::Help:
         case Command::Version:
+            break;
+        case Command::Scratchpad:
+        case Command::CreateScratchpad:
+            if (options.search.hasExpression) {
+                return Fail("the scratchpad commands take no search expression");
+            }
+            if (options.command == Command::Scratchpad && options.appendToScratchpad) {
+                return Fail("--append-to-scratchpad goes with a search, not --scratchpad");
+            }
             break;
         case Command::ShowProfile:
             if (options.search.hasExpression || options.search.HasSearchOptions()) {

@@ -12,6 +12,8 @@ enum class Command {
     None,
     Search,
     ShowProfile,
+    Scratchpad,
+    CreateScratchpad,
     ListDictionaries,
     UseDictionary,
     AddDictionary,
@@ -25,6 +27,9 @@ constexpr bool IsDictionaryCommand(Command command) {
     return command >= Command::ListDictionaries && command <= Command::RemoveDictionary;
 }
 
+// The window's File > Export formats.
+enum class ExportFormat { None, Html, Csv };
+
 struct Options {
     Command command = Command::None;
     bool hasSettingsFile = false;
@@ -32,6 +37,9 @@ struct Options {
     SearchRequest search;
     int dictionaryNumber = 0;    // --use-dictionary, --remove-dictionary: 1 is the first
     std::string dictionaryFile;  // --add-dictionary
+    ExportFormat exportFormat = ExportFormat::None;
+    std::string exportFile;           // --export-html, --export-csv
+    bool appendToScratchpad = false;  // --append-to-scratchpad
 };
 
 struct ParseOutcome {

@@ -7,9 +7,13 @@
 #include <string>
 
 #include "core/pattern.h"
+#include "core/result_buffer.h"
 #include "core/scan_engine.h"
 #include "core/search_options.h"
+#include "core/shared_buffers.h"
 #include "settings/program_paths.h"
+#include "tools/wordferret_search/export_file.h"
+#include "tools/wordferret_search/scratchpad_run.h"
 #include "tools/wordferret_search/settings_startup.h"
 #include "tools/wordferret_search/terminal_output.h"
 #include "tools/wordferret_search/wide_output.h"
@@ -108,34 +112,38 @@ bool StoreExpression(const std::string& expression, std::FILE* err) {
     return true;
 }
 
-bool WantsColor(ColorMode mode, std::FILE* out) {
-    switch (mode) {
-        case ColorMode::Always:
-            return true;
-        case ColorMode::Never:
-            return false;
-        case ColorMode::Auto:
-            break;
-    }
-    return isatty(fileno(out)) != 0 && std::getenv("NO_COLOR") == nullptr;
-}
-
 }  // namespace
 
-int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
+int PrepareProfile(const Options& options, std::FILE* err) {
     if (const int status = ReadStartupSettings(options, err); status != 0) {
         return status;
     }
+    return ApplyOverrides(options.search, err) ? 0 : kExitTrouble;
+}
+
+int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
+    if (const int status = PrepareProfile(options, err); status != 0) {
+        return status;
+    }
     const SearchRequest& request = options.search;
-    if (!ApplyOverrides(request, err) || !StoreExpression(request.expression, err)) {
+    if (!StoreExpression(request.expression, err)) {
+        return kExitTrouble;
+    }
+    if (options.appendToScratchpad && !CheckScratchpadExists(err)) {
         return kExitTrouble;
     }
     PreparePattern((AppFlags & kCaseSensitive) != 0);
 
+    const bool exporting = options.exportFormat != ExportFormat::None;
     TerminalStyle style;
     style.countOnly = request.countOnly;
-    style.color = !request.countOnly && WantsColor(request.color, out);
+    style.color = !request.countOnly && !exporting && WantsColor(request.color, out);
     style.showProgress = isatty(fileno(err)) != 0;
+    style.keepList = exporting;
+    style.appendToScratchpad = options.appendToScratchpad;
+    // An export starts from an empty list, as the window's search does.
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
     TerminalSink sink(out, err, style);
     const ScanFileStatus file = RunDictionaryScan(DictionaryPath.data(), sink);
 
@@ -145,11 +153,20 @@ int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
     if (style.countOnly) {
         std::fprintf(out, "%d\n", sink.Hits());
     }
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        return kExitTrouble;
+    if (!FlushOutput(out)) {
+        return kExitTrouble;  // the caller says why
     }
     if (file == ScanFileStatus::ReadFailed) {
         std::fprintf(err, "wordferret-search: reading the dictionary failed\n");
+        return kExitTrouble;
+    }
+    if (sink.AppendFailed()) {
+        std::fprintf(err, "wordferret-search: writing the scratchpad ");
+        PrintWide(err, WideScratch.data());
+        std::fprintf(err, " failed\n");
+        return kExitTrouble;
+    }
+    if (exporting && !WriteExportFile(options.exportFormat, options.exportFile, err)) {
         return kExitTrouble;
     }
     return sink.Hits() > 0 ? kExitHits : kExitNoHits;

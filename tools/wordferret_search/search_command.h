@@ -13,6 +13,13 @@ inline constexpr int kExitHits = 0;
 inline constexpr int kExitNoHits = 1;
 inline constexpr int kExitTrouble = 2;  // missing dictionary, invalid expression, read error
 
+// The start-up read and the run's overrides of the profile. 0, or 2 after a
+// message on err.
+int PrepareProfile(const Options& options, std::FILE* err);
+
+// Prints the hits; with an export option writes the list the window would
+// hold after the same search into the file instead; with
+// --append-to-scratchpad also appends each hit to the scratchpad.
 int RunSearch(const Options& options, std::FILE* out, std::FILE* err);
 
 }  // namespace wf::cli

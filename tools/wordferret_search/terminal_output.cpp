@@ -1,10 +1,16 @@
 #include "tools/wordferret_search/terminal_output.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/result_buffer.h"
+#include "core/scan_state.h"
 #include "core/shared_buffers.h"
+#include "output/scratchpad_append.h"
 #include "platform/text/utf_conversion.h"
 #include "shell/texts/scan_status_text.h"
 #include "tools/wordferret_search/wide_output.h"
@@ -60,14 +66,19 @@ void PrintLine(std::FILE* out, const char16_t* text, std::size_t end, bool color
     std::fputc('\n', out);
 }
 
-}  // namespace
-
-void PrintResultLines(std::FILE* out, bool color) {
+// Prints the lines of ResultBuffer[0 .. ResultFillPos - 1]; with
+// `betweenEntries` an empty line goes before each entry but the first.
+void PrintLines(std::FILE* out, bool color, bool betweenEntries) {
     const char16_t* text = ResultBuffer.data();
     const std::size_t fill = ResultFillPos > 0 ? static_cast<std::size_t>(ResultFillPos) : 0;
     std::size_t i = 0;
+    int parity = -1;
     while (i < fill) {
         const char16_t flag = text[i++];
+        if (betweenEntries && parity >= 0 && (flag & kLineFlagParity) != parity) {
+            std::fputc('\n', out);
+        }
+        parity = flag & kLineFlagParity;
         std::size_t end = i;
         while (end < fill && text[end] != kLineEnd) {
             ++end;
@@ -80,9 +91,43 @@ void PrintResultLines(std::FILE* out, bool color) {
     }
 }
 
+}  // namespace
+
+void PrintResultLines(std::FILE* out, bool color) {
+    PrintLines(out, color, false);
+}
+
+void PrintResultEntries(std::FILE* out, bool color) {
+    PrintLines(out, color, true);
+}
+
+bool FlushOutput(std::FILE* out) {
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    if (!flushed && OutputErrorNumber == 0) {
+        OutputErrorNumber = errno;
+    }
+    return flushed;
+}
+
+bool WantsColor(ColorMode mode, std::FILE* out) {
+    switch (mode) {
+        case ColorMode::Always:
+            return true;
+        case ColorMode::Never:
+            return false;
+        case ColorMode::Auto:
+            break;
+    }
+    return isatty(fileno(out)) != 0 && std::getenv("NO_COLOR") == nullptr;
+}
+
 int TerminalSink::StoreHit(int parity) {
     if (style_.countOnly) {
         return 1;
+    }
+    if (style_.keepList) {
+        return AppendResultEntry(parity, false);
     }
     ResultFillPos = 0;
     ResultBuffer[0] = 0;
@@ -96,6 +141,22 @@ int TerminalSink::StoreHit(int parity) {
     }
     ++printedEntries_;
     PrintResultLines(out_, style_.color);
+    if (std::ferror(out_)) {
+        // Nobody gets the hits any more: note why, and stop.
+        if (OutputErrorNumber == 0) {
+            OutputErrorNumber = errno;
+        }
+        ScanState = kScanStopRequested;
+        return 1;
+    }
+    if (style_.appendToScratchpad) {
+        // The whole hit selected: from the unit after its first line flag to
+        // just after its last line end.
+        const std::int32_t length = ResultFillPos - 1;
+        if (AppendToScratchpad(1, length, VisibleContentOffset(1, length)).writeFailed) {
+            appendFailed_ = true;
+        }
+    }
     return 1;
 }
 
@@ -103,7 +164,7 @@ void TerminalSink::ShowProgress(int hits, int lines) {
     if (!style_.showProgress) {
         return;
     }
-    std::fflush(out_);
+    FlushOutput(out_);
     FormatScanProgress(hits, lines);
     std::fputs(kClearLine, err_);
     PrintWide(err_, StatusText.data());
@@ -114,7 +175,7 @@ void TerminalSink::ShowProgress(int hits, int lines) {
 void TerminalSink::ShowOutcome(ScanOutcome outcome, int hits, int lines) {
     outcome_ = outcome;
     hits_ = hits;
-    std::fflush(out_);
+    FlushOutput(out_);
     ClearProgressLine();
     FormatScanOutcome(outcome, hits, lines);
     PrintWide(err_, StatusText.data());

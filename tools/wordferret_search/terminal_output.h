@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/scan_sink.h"
+#include "tools/wordferret_search/search_request.h"
 
 namespace wf::cli {
 
@@ -17,6 +18,12 @@ struct TerminalStyle {
     bool countOnly = false;     // print only the number of hit lines
     bool color = false;         // ESC[1m ... ESC[22m around matches
     bool showProgress = false;  // standard error is a terminal
+    // Keep the hits in ResultBuffer as the window's list holds them (its
+    // full-buffer rule included) and print nothing: for an export.
+    bool keepList = false;
+    // Append each printed hit to the scratchpad, as selecting the whole hit
+    // and choosing "Append to Scratchpad" does.
+    bool appendToScratchpad = false;
 };
 
 class TerminalSink final : public ScanSink {
@@ -30,6 +37,8 @@ class TerminalSink final : public ScanSink {
     void ShowOutcome(ScanOutcome outcome, int hits, int lines) override;
 
     ScanOutcome Outcome() const { return outcome_; }
+    // An append to the scratchpad fell short.
+    bool AppendFailed() const { return appendFailed_; }
     // Hit lines of the scan, as the final status text counts them.
     int Hits() const { return hits_; }
 
@@ -43,6 +52,7 @@ class TerminalSink final : public ScanSink {
     ScanOutcome outcome_ = ScanOutcome::Ended;
     int hits_ = 0;
     int printedEntries_ = 0;
+    bool appendFailed_ = false;
 };
 
 // Prints the display lines of ResultBuffer[0 .. ResultFillPos - 1]: the
@@ -50,5 +60,18 @@ class TerminalSink final : public ScanSink {
 // by two blanks, marks as bold on and off (or nothing), break
 // opportunities left out.
 void PrintResultLines(std::FILE* out, bool color);
+
+// The same, entry by entry, with an empty line between two entries (an
+// entry is a run of lines of the same parity), as the hits are printed.
+void PrintResultEntries(std::FILE* out, bool color);
+
+// Flushes `out`; false when that or an earlier write on it failed. The
+// error number of the first failure seen is kept in OutputErrorNumber for
+// the run's last word on it.
+bool FlushOutput(std::FILE* out);
+inline int OutputErrorNumber = 0;
+
+// Whether matches are shown in bold on `out`.
+bool WantsColor(ColorMode mode, std::FILE* out);
 
 }  // namespace wf::cli

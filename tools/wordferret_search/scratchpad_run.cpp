@@ -1,0 +1,118 @@
+#include "tools/wordferret_search/scratchpad_run.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/result_buffer.h"
+#include "core/shared_buffers.h"
+#include "output/scratchpad_file.h"
+#include "output/scratchpad_path.h"
+#include "platform/files/byte_stream.h"
+#include "settings/program_paths.h"
+#include "tools/wordferret_search/export_file.h"
+#include "tools/wordferret_search/search_command.h"
+#include "tools/wordferret_search/terminal_output.h"
+#include "tools/wordferret_search/wide_output.h"
+
+namespace wf::cli {
+
+namespace {
+
+void SayNoName(std::FILE* err) {
+    std::fprintf(err, "wordferret-search: the dictionary path ");
+    PrintWide(err, DictionaryPath.data());
+    std::fprintf(err, " gives no scratchpad name (it has neither a dot nor a folder)\n");
+}
+
+void SayMissing(std::FILE* err) {
+    std::fprintf(err, "wordferret-search: the scratchpad ");
+    PrintWide(err, WideScratch.data());
+    std::fprintf(err, " does not exist; create it with --create-scratchpad\n");
+}
+
+}  // namespace
+
+bool CheckScratchpadExists(std::FILE* err) {
+    switch (ScratchpadPath(WideScratch.data())) {
+        case kScratchpadExists:
+            return true;
+        case kScratchpadMissing:
+            SayMissing(err);
+            return false;
+        default:
+            SayNoName(err);
+            return false;
+    }
+}
+
+int RunScratchpad(const Options& options, std::FILE* out, std::FILE* err) {
+    if (const int status = PrepareProfile(options, err); status != 0) {
+        return status;
+    }
+    switch (ScratchpadPath(WideScratch.data())) {
+        case kNoScratchpadName:
+            SayNoName(err);
+            return kExitTrouble;
+        case kScratchpadMissing:
+            SayMissing(err);
+            return kExitNoHits;
+        default:
+            break;
+    }
+    ByteStream file;
+    if (!OpenScratchpadForReading(file)) {
+        std::fprintf(err, "wordferret-search: cannot read the scratchpad ");
+        PrintWide(err, WideScratch.data());
+        std::fprintf(err, "\n");
+        return kExitTrouble;
+    }
+    // Loaded as the File menu's Show loads it.
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    ReadScratchpadLines(file);
+    const bool readFailed = file.HasError();
+    file.Close();
+    if (readFailed) {
+        std::fprintf(err, "wordferret-search: reading the scratchpad failed\n");
+        return kExitTrouble;
+    }
+    if (options.exportFormat != ExportFormat::None) {
+        ResultFillPos = kFillScratchpad;
+        return WriteExportFile(options.exportFormat, options.exportFile, err) ? kExitHits
+                                                                             : kExitTrouble;
+    }
+    PrintResultEntries(out, WantsColor(options.search.color, out));
+    ResultFillPos = kFillScratchpad;
+    return FlushOutput(out) ? kExitHits : kExitTrouble;
+}
+
+int RunCreateScratchpad(const Options& options, std::FILE* err) {
+    if (const int status = PrepareProfile(options, err); status != 0) {
+        return status;
+    }
+    errno = 0;
+    const ScratchpadCreation created = CreateEmptyScratchpad();
+    const int createError = errno;
+    switch (created) {
+        case ScratchpadCreation::Created:
+            return kExitHits;
+        case ScratchpadCreation::AlreadyExists:
+            ScratchpadPath(WideScratch.data());
+            std::fprintf(err, "wordferret-search: the scratchpad ");
+            PrintWide(err, WideScratch.data());
+            std::fprintf(err, " exists already; it is left as it is\n");
+            return kExitNoHits;
+        case ScratchpadCreation::NoName:
+            SayNoName(err);
+            return kExitTrouble;
+        case ScratchpadCreation::Failed:
+            break;
+    }
+    ScratchpadPath(WideScratch.data());
+    std::fprintf(err, "wordferret-search: cannot create the scratchpad ");
+    PrintWide(err, WideScratch.data());
+    std::fprintf(err, ": %s\n", createError != 0 ? std::strerror(createError) : "open failed");
+    return kExitTrouble;
+}
+
+}  // namespace wf::cli
