@@ -1,9 +1,11 @@
 // How the real program ends when its display goes away or a signal tells it
 // to stop: in a real desktop window (SDL2 under Xvfb), idle, with the
-// search dialog open, with the File menu open and during a long scan.
+// search dialog open, with the File menu open, with the list's pop-up menu
+// open and during a long scan.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,20 @@ std::map<std::string, std::string> ReadRecord(const fs::path& path) {
     return record;
 }
 
+long DifferingPixels(const fs::path& before, const fs::path& after) {
+    Screenshot a;
+    Screenshot b;
+    if (!LoadScreenshot(before, &a) || !LoadScreenshot(after, &b) || a.width != b.width ||
+        a.height != b.height) {
+        return -1;
+    }
+    long count = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
+        count += std::equal(&a.rgb[i], &a.rgb[i] + 3, &b.rgb[i]) ? 0 : 1;
+    }
+    return count;
+}
+
 long HighlightPixels(const fs::path& png) {
     Screenshot shot;
     if (!LoadScreenshot(png, &shot)) {
@@ -50,7 +66,7 @@ long HighlightPixels(const fs::path& png) {
 }
 
 struct EndCase {
-    const char* state;  // idle, dialog, menu, scan
+    const char* state;  // idle, dialog, menu, popup, scan
     const char* end;    // display, or a signal name
     int status;         // the exit status it must end with
 };
@@ -87,7 +103,8 @@ class DesktopLifecycleTest : public testing::TestWithParam<EndCase> {
         } else {
             block += "DataBase=" WF_SOURCE_DIR "/resources/sample/de-en.txt\n";
         }
-        block += state == "dialog" || state == "scan" ? "OpenDialog=1\n" : "OpenDialog=0\n";
+        const bool dialogAtStart = state == "dialog" || state == "scan" || state == "popup";
+        block += dialogAtStart ? "OpenDialog=1\n" : "OpenDialog=0\n";
         const fs::path settings = folder_ / "wordferret.ini";
         WriteFileBytes(settings, block);
         return settings;
@@ -130,6 +147,10 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
         EXPECT_EQ(highlight, 0);
     } else if (state == "dialog" || state == "menu") {
         EXPECT_GT(highlight, 500) << "no dialog title bar or pressed File button on the screen";
+    } else if (state == "popup") {
+        // The menu (two items, a few thousand pixels) appeared over the list.
+        EXPECT_GT(DifferingPixels(out.string() + ".before.png", out.string() + ".png"), 2000)
+            << "no pop-up menu opened";
     } else {
         // The scan was running: it kept the processor busy (a waiting
         // program uses none), and would have run for many seconds more.
@@ -140,7 +161,8 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
 INSTANTIATE_TEST_SUITE_P(
     LostDisplay, DesktopLifecycleTest,
     testing::Values(EndCase{"idle", "display", 1}, EndCase{"dialog", "display", 1},
-                    EndCase{"menu", "display", 1}, EndCase{"scan", "display", 1}),
+                    EndCase{"menu", "display", 1}, EndCase{"popup", "display", 1},
+                    EndCase{"scan", "display", 1}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"scan", "INT", 128 + SIGINT}, EndCase{"scan", "HUP", 128 + SIGHUP},
                     EndCase{"dialog", "TERM", 128 + SIGTERM},
                     EndCase{"dialog", "INT", 128 + SIGINT},
-                    EndCase{"dialog", "HUP", 128 + SIGHUP}, EndCase{"menu", "TERM", 128 + SIGTERM}),
+                    EndCase{"dialog", "HUP", 128 + SIGHUP}, EndCase{"menu", "TERM", 128 + SIGTERM},
+                    EndCase{"popup", "TERM", 128 + SIGTERM}),
     CaseName);
 
 // SIGKILL leaves the socket behind; the next start must notice nobody

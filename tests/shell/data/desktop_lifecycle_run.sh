@@ -4,7 +4,9 @@
 #   desktop_lifecycle_run.sh WORDFERRET SETTINGS STATE END OUT
 # STATE: idle; dialog (the search dialog, which the settings open at
 #   start-up); menu (the File menu, opened with a click on its button);
-#   scan (a search started from the dialog).
+#   scan (a search started from the dialog); popup (a search from the
+#   dialog, a hit selected with the mouse and the list's pop-up menu opened
+#   on it with the right button).
 # END: display (the X server is killed; the program then runs on an X server
 #   of its own, since the one of xvfb-run must outlive this script) or a
 #   signal name (TERM, INT, HUP).
@@ -14,7 +16,8 @@
 # second before the end request), listening (yes when the single-instance
 # socket was there before the end) and socket (gone or left after it).
 # OUT.err gets the program's standard error, OUT.png the screen just
-# before the end.
+# before the end (and for a pop-up, OUT.before.png the screen before it
+# opened).
 wordferret="$1"
 settings="$2"
 state="$3"
@@ -73,6 +76,17 @@ case "$state" in
     scan)
         xdotool windowfocus --sync "$wid" type wort
         xdotool key Return
+        sleep 0.5
+        ;;
+    popup)
+        xdotool windowfocus --sync "$wid" type haus
+        xdotool key Return
+        sleep 1
+        xdotool mousemove --window "$wid" 5 28 mousedown 1 \
+            mousemove --window "$wid" 300 28 mouseup 1
+        sleep 0.5
+        import -window root "$out.before.png"
+        xdotool mousemove --window "$wid" 150 28 click 3
         sleep 0.5
         ;;
 esac
