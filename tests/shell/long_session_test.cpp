@@ -1,7 +1,8 @@
 // A long session in one process: the real main window driven through its
 // commands a thousand times (searches from the search dialog; every tenth
-// time also both exports through the save dialog, the scratchpad shown, the
-// About box and the list's pop-up menu). After the first ten rounds and at
+// time also both exports through the save dialog, the list's pop-up menu,
+// the scratchpad shown, the About box and the settings dialog, confirmed,
+// which saves the settings and rebuilds the fonts). After the first ten rounds and at
 // the end, the process's memory and open descriptors and the platform's
 // tables of windows, timers, menus, drawing objects and contexts must be the
 // same: a closed dialog or menu leaves nothing behind.
@@ -22,10 +23,12 @@
 #include "core/shared_buffers.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/button.h"
+#include "platform/controls/tab_control.h"
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/drawing/dc_table.h"
 #include "platform/menus/menu_table.h"
+#include "platform/system/executable_path.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/queue_state.h"
@@ -130,6 +133,18 @@ class LongSessionTest : public MainWindowTest {
     void TearDown() override {
         SetHeadlessIdleHook(nullptr);
         MainWindowTest::TearDown();
+        ResetSystemStateForTests();
+        ResetSettingsStateForTests();
+    }
+
+    // The settings file beside the program names the sample dictionary.
+    void StartOnSampleDictionary() {
+        SetExecutablePathForTests(WidePath(*folder_ / "wordferret").c_str());
+        WriteFileBytes(*folder_ / "dictionary.txt",
+                       ReadFileBytes(WF_SOURCE_DIR "/resources/sample/de-en.txt"));
+        WriteFileBytes(*folder_ / "wordferret.ini",
+                       "#!UTF-8\n[Sample]\nDataBase=dictionary.txt\nMaxHits=9999\n");
+        InitSettings(u"");
     }
 
     // Posts the command and runs until idle; each time the program waits
@@ -182,6 +197,24 @@ class LongSessionTest : public MainWindowTest {
         }
     }
 
+    // Through every tab and back, then OK: the settings are written again
+    // and the window rebuilds its fonts.
+    void ConfirmSettings() {
+        Run(kSettingsCommand, {[] {
+                const HWND dialog = GetActiveWindow();
+                for (const int tab : {1, 2, 3, 4, 0}) {
+                    SendDlgItemMessage(dialog, kSettingsTabsId, TCM_SETCURFOCUS,
+                                       static_cast<WPARAM>(tab), 0);
+                }
+                PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }});
+        const std::string saved = ReadFileBytes(*folder_ / "wordferret.ini");
+        if (savedSettings_.empty()) {
+            savedSettings_ = saved;
+        }
+        EXPECT_EQ(saved, savedSettings_) << "saving unchanged settings changed the file";
+    }
+
     void ShowScratchpadAndAbout() {
         Run(kShowScratchpadCommand, {});
         EXPECT_EQ(ResultFillPos, kFillScratchpad);
@@ -218,6 +251,7 @@ class LongSessionTest : public MainWindowTest {
             ExportBoth(expression);
             OpenAndDismissPopup();
             ShowScratchpadAndAbout();
+            ConfirmSettings();
         }
     }
 
@@ -234,12 +268,12 @@ class LongSessionTest : public MainWindowTest {
     std::size_t next_ = 0;
     std::map<std::string, std::string> exports_;
     std::map<std::string, std::u16string> statuses_;
+    std::string savedSettings_;
 };
 
 TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
-    UseDictionary(ReadFileBytes(WF_SOURCE_DIR "/resources/sample/de-en.txt"));
+    StartOnSampleDictionary();
     WriteFileBytes(*folder_ / "dictionary_pad.txt", "Haus :: house\nBoot :: boat\n");
-    MaxHits = 9999;
     CreateMainWindow();
 
     const Footprint before = Measure();
