@@ -37,11 +37,13 @@ inline std::uint32_t AppFlags = 0;
 
 // --- Search direction (AppFlags bits 0-1) -----------------------------------
 // The value is also the entry of the direction selectors and the value of the
-// settings key "SearchDirection".
-inline constexpr std::uint32_t kDirectionBothSides = 0;   // "<>": a match anywhere in the line
-inline constexpr std::uint32_t kDirectionSourceSide = 1;  // ">>": on the source side only
-inline constexpr std::uint32_t kDirectionTargetSide = 2;  // "<<": on the target side only
-inline constexpr std::uint32_t kDirectionCount = 3;
+// settings key "SearchDirection"; unscoped, so that it serves as either.
+enum SearchDirection {
+    kDirectionBothSides = 0,   // "<>": a match anywhere in the line
+    kDirectionSourceSide = 1,  // ">>": on the source side only
+    kDirectionTargetSide = 2,  // "<<": on the target side only
+    kDirectionCount = 3
+};
 
 // Whether a match passes the direction test, given the side it lies on.
 constexpr bool PassesDirectionTest(std::uint32_t direction, bool sourceSide) {

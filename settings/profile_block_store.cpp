@@ -179,7 +179,7 @@ std::size_t BuildProfileBlock(const SettingsFields& fields) {
     if (const std::int32_t fontSize = FontSizeToWrite(fields); fontSize != kPlatformFontSize) {
         block.Number("\r\nFontSize=%d", fontSize);
     }
-    if (fields.direction > 0) {
+    if (fields.direction != kNoChoice && fields.direction != kDirectionBothSides) {
         block.Number("\r\nSearchDirection=%d", fields.direction);
     }
     if (const std::int32_t display = DisplayValue(fields); display != 0) {

@@ -30,7 +30,7 @@ struct SettingsFields : DictionaryListSink {
     int type = kNoChoice;      // 0 Vark, 1 LingoPad
     int encoding = kNoChoice;  // 0 UTF-8, 1 ISO-8859-1
     // Search dialog
-    int direction = kNoChoice;  // 0 "<>", 1 ">>", 2 "<<"
+    int direction = kNoChoice;  // a SearchDirection
     bool caseSensitive = false;
     bool lineBegin = false;
     bool wordBegin = false;

@@ -158,7 +158,7 @@ TEST(ScanDifferentialTest, EveryBlockBoundary) {
     ForEachSimdLevel([&](const char* level) {
         for (std::uint32_t options :
              {0u, kLineBegin, kWordBegin, kWordEnd, kLineBegin | kWordBegin | kWordEnd,
-              kDirectionSourceSide, kDirectionTargetSide,
+              std::uint32_t{kDirectionSourceSide}, std::uint32_t{kDirectionTargetSide},
               kLineBegin | kWordBegin | kWordEnd | kDirectionSourceSide}) {
             for (const char* pattern : {"haus", "boot", "aa", "ab", "a"}) {
                 SearchSetup setup;
@@ -190,7 +190,7 @@ TEST(ScanDifferentialTest, SampleDictionary) {
                                 "to be", "e", "an"}) {
         for (std::uint32_t options :
              {0u, kCaseSensitive, kLineBegin, kLineBegin | kWordBegin, kWordBegin | kWordEnd,
-              kDirectionSourceSide, kWordEnd | kDirectionTargetSide}) {
+              std::uint32_t{kDirectionSourceSide}, kWordEnd | kDirectionTargetSide}) {
             for (std::uint32_t profile : {0u, 0x2u}) {
                 SearchSetup setup;
                 setup.expression = pattern;

@@ -31,7 +31,7 @@ class MalformedSettingsTest : public test::SettingsTest {
         EXPECT_EQ(
             ProfileFlags & ~(kGermanUi | kReverseOutput | kIso8859Dictionary | kLingoPadDictionary),
             0u);
-        EXPECT_LT(AppFlags & kSearchDirectionMask, kDirectionCount);
+        EXPECT_LT(AppFlags & kSearchDirectionMask, std::uint32_t{kDirectionCount});
         EXPECT_EQ(AppFlags & kModalGuard, 0u);
         EXPECT_EQ(AppFlags >> 13, 0u);
         EXPECT_LT(WideLength(DictionaryPath.data()), kMaxPathUnits);

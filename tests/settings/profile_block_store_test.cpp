@@ -56,11 +56,11 @@ TEST_F(ProfileBlockStoreTest, BlockTextPieceByPiece) {
          kHead + "\r\nFontSize=8" + kTail},
         {"font 16", [](SettingsFields& f) { SetFieldText(f.fontSize, u"16"); },
          kHead + "\r\nFontSize=16" + kTail},
-        {"direction <>", [](SettingsFields& f) { f.direction = 0; },
+        {"direction <>", [](SettingsFields& f) { f.direction = kDirectionBothSides; },
          kHead + "\r\nFontSize=12" + kTail},
-        {"direction >>", [](SettingsFields& f) { f.direction = 1; },
+        {"direction >>", [](SettingsFields& f) { f.direction = kDirectionSourceSide; },
          kHead + "\r\nFontSize=12\r\nSearchDirection=1" + kTail},
-        {"direction <<", [](SettingsFields& f) { f.direction = 2; },
+        {"direction <<", [](SettingsFields& f) { f.direction = kDirectionTargetSide; },
          kHead + "\r\nFontSize=12\r\nSearchDirection=2" + kTail},
         {"no direction selected", [](SettingsFields& f) { f.direction = kNoChoice; },
          kHead + "\r\nFontSize=12" + kTail},
@@ -325,7 +325,7 @@ TEST_F(ProfileBlockStoreTest, StoredBlockReadsBackAsTheFieldsShowedIt) {
     SetFieldText(fields.fontSize, u"9");
     fields.type = 1;
     fields.language = 1;
-    fields.direction = 2;
+    fields.direction = kDirectionTargetSide;
     fields.wordBegin = true;
     fields.targetItalics = false;
     fields.listSelection = 0;
@@ -342,7 +342,7 @@ TEST_F(ProfileBlockStoreTest, StoredBlockReadsBackAsTheFieldsShowedIt) {
     EXPECT_EQ(shown.type, 1);
     EXPECT_EQ(shown.encoding, 0);
     EXPECT_EQ(shown.language, 1);
-    EXPECT_EQ(shown.direction, 2);
+    EXPECT_EQ(shown.direction, kDirectionTargetSide);
     EXPECT_TRUE(shown.wordBegin);
     EXPECT_FALSE(shown.caseSensitive);
     EXPECT_FALSE(shown.targetItalics);

@@ -139,7 +139,7 @@ TEST_F(SettingsEditFlowTest, AddedDictionaryGetsTheDefaultsAndItsOwnPath) {
     fields.caseSensitive = true;
     fields.reverseOutput = true;
     fields.encoding = 1;
-    fields.direction = 2;
+    fields.direction = kDirectionTargetSide;
     SetFieldText(fields.title, u"Old title");
     ProfileFlags = kGermanUi | kReverseOutput | kIso8859Dictionary;
     FinishAddDictionary(fields, u"/d/new/Words.TDB", StoreBeforeAdd(fields));
@@ -153,7 +153,7 @@ TEST_F(SettingsEditFlowTest, AddedDictionaryGetsTheDefaultsAndItsOwnPath) {
     EXPECT_EQ(fields.type, 1);
     EXPECT_EQ(fields.encoding, 0);
     EXPECT_EQ(fields.language, 1);
-    EXPECT_EQ(fields.direction, 0);
+    EXPECT_EQ(fields.direction, kDirectionBothSides);
     EXPECT_FALSE(fields.caseSensitive);
     EXPECT_FALSE(fields.reverseOutput);
     EXPECT_TRUE(fields.openDialog);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/core_state_reset.h"
+#include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/files/file_faults.h"
 #include "platform/system/executable_path.h"
@@ -47,7 +48,7 @@ SettingsFields DefaultFields(std::u16string_view name) {
     SetFieldText(fields.name, name);
     fields.type = 0;
     fields.encoding = 0;
-    fields.direction = 0;
+    fields.direction = kDirectionBothSides;
     fields.language = 0;
     fields.openDialog = true;
     fields.toggleBackground = true;

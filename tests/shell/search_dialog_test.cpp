@@ -226,12 +226,13 @@ TEST_F(SearchDialogTest, ConfirmingStoresOptionsAndDirectionAndPreparesThePatter
     const INT_PTR result = RunDialog({[](HWND dialog) {
         SendDlgItemMessage(dialog, kLineBeginBoxId, BM_CLICK, 0, 0);      // off
         SendDlgItemMessage(dialog, kCaseSensitiveBoxId, BM_CLICK, 0, 0);  // on
-        SendDlgItemMessage(dialog, kDirectionBoxId, CB_SETCURSEL, 1, 0);  // ">>"
+        SendDlgItemMessage(dialog, kDirectionBoxId, CB_SETCURSEL, kDirectionSourceSide, 0);
         TypeInto(dialog, kSearchFieldId, u"Haus");
         InjectKeyPress(VK_RETURN);
     }});
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(AppFlags, kCaseSensitive | kWordEnd | kToggleBackground | kOpenDialog | 1u);
+    EXPECT_EQ(AppFlags,
+              kCaseSensitive | kWordEnd | kToggleBackground | kOpenDialog | kDirectionSourceSide);
     EXPECT_EQ(std::u16string(SearchHistory[0].data()), u"Haus");
     EXPECT_EQ(PatternLength(), 4);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(PatternLower.data()), 4), "Haus");
@@ -259,7 +260,7 @@ TEST_F(SearchDialogTest, CancelLeavesOptionsMaximumAndHistoryUntouched) {
         for (int id : {kCaseSensitiveBoxId, kLineBeginBoxId, kWordBeginBoxId, kWordEndBoxId}) {
             SendDlgItemMessage(dialog, id, BM_CLICK, 0, 0);
         }
-        SendDlgItemMessage(dialog, kDirectionBoxId, CB_SETCURSEL, 2, 0);
+        SendDlgItemMessage(dialog, kDirectionBoxId, CB_SETCURSEL, kDirectionTargetSide, 0);
         TypeInto(dialog, kMaxHitsFieldId, u"7");
         PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     }});

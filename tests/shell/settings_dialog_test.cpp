@@ -354,7 +354,7 @@ TEST_P(SettingsDialogAddTest, ChosenFileBecomesTheActiveDictionary) {
                       WidePath(*folder_ / "dicts" / c.file));
             EXPECT_EQ(Choice(dialog, kDictionaryTypeBoxId), c.type);
             EXPECT_EQ(Choice(dialog, kDictionaryEncodingBoxId), 0);
-            EXPECT_EQ(Choice(dialog, kSettingsDirectionBoxId), 0);
+            EXPECT_EQ(Choice(dialog, kSettingsDirectionBoxId), kDirectionBothSides);
             EXPECT_EQ(IsDlgButtonChecked(dialog, kOpenDialogBoxId), BST_CHECKED);
             EXPECT_EQ(IsDlgButtonChecked(dialog, kToggleBackgroundBoxId), BST_CHECKED);
             EXPECT_EQ(IsDlgButtonChecked(dialog, kSettingsCaseSensitiveBoxId), BST_UNCHECKED);
@@ -483,7 +483,7 @@ TEST_F(SettingsDialogTest, SelectingInTheSelectorStaysOnTheTab) {
         EXPECT_EQ(seen.fontSize, u"15") << tab;
         EXPECT_EQ(seen.maxHits, u"99") << tab;
         EXPECT_EQ(seen.type, 1) << tab;
-        EXPECT_EQ(seen.direction, 1) << tab;
+        EXPECT_EQ(seen.direction, kDirectionSourceSide) << tab;
         EXPECT_EQ(seen.wordEnd, BST_CHECKED) << tab;
         EXPECT_EQ(seen.italics, BST_UNCHECKED) << tab;
         // The first entry was stored in the image with the change.
