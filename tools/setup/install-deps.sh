@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ clang libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils
-desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3"
+desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3 chromium"
 
 missing=""
 for package in $PACKAGES; do
