@@ -63,7 +63,16 @@ completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --word-b); COMP_CWORD=1; _wordferr
     echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret-search" \
     "$prefix/bin/wordferret-search") || fail "the bash completion failed"
 [ "$completed" = "--word-begin" ] || fail "the bash completion offered '$completed' for --word-b"
-echo "desktop entry, AppStream file, manual pages, icons and completion accepted"
+python3 - "$prefix/share/doc/wordferret/ReadMe.txt" "$prefix/share/doc/wordferret/LiesMich.txt" <<'PYTHON' ||
+import sys
+for name in sys.argv[1:]:
+    lines = open(name, encoding="utf-8").read().split("\n")
+    wide = [i + 1 for i, line in enumerate(lines) if len(line) >= 80]
+    if wide:
+        sys.exit("%s: lines %s are 80 columns or wider" % (name, wide))
+PYTHON
+    fail "the ReadMe files must be UTF-8 with lines under 80 columns"
+echo "desktop entry, AppStream file, manual pages, icons, completion and ReadMe files accepted"
 
 echo "=== where each copy keeps its files"
 home="$work/home"
