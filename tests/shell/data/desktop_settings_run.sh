@@ -1,0 +1,106 @@
+#!/bin/sh
+# The settings dialog in the real program, in an SDL2 window on the current
+# X display, driven with xdotool's keys as a person at a keyboard would.
+#   desktop_settings_run.sh WORDFERRET SETTINGS OUT MODE
+# MODE "size-and-language": File > Settings, the font size 9 on the Search
+#   Result tab, Deutsch on the Others tab, OK.
+# MODE "second-dictionary": File > Settings, Down to the second dictionary
+#   in the list, OK.
+# MODE "look": only the window as it starts.
+# Screenshots (OUT.start.png, OUT.dialog.png, OUT.saved.png) and the
+# window's geometry are left beside OUT; a step that never shows its effect
+# is named in OUT.failed.
+program="$1"
+settings="$2"
+out="$3"
+mode="$4"
+# In sanitizer builds the display libraries keep a few blocks until exit;
+# our own leaks are checked by the headless tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+rm -f "$out.failed"
+
+WF_BACKEND=sdl WF_ZOOM=1 "$program" "$settings" &
+pid=$!
+
+fail() {
+    echo "$1" > "$out.failed"
+    kill "$pid" 2>/dev/null
+    exit 4
+}
+wait_until() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_sum() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage rgb:- 2>/dev/null | md5sum
+}
+# The dialog's caption strip crosses the window's middle column.
+dialog_open() {
+    import -window root -crop "1x$HEIGHT+$((X + WIDTH / 2))+$Y" +repage -depth 8 txt:- 2>/dev/null |
+        grep -q '#0046A0'
+}
+dialog_closed() { ! dialog_open; }
+settled() {
+    first=$(window_sum)
+    sleep 0.3
+    [ "$(window_sum)" = "$first" ]
+}
+# Keys one at a time, each given time to take effect.
+keys() {
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.15
+    done
+}
+shot() { import -window root "$out.$1.png"; }
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window"
+xdotool getwindowgeometry --shell "$window" > "$out.geometry"
+. "$out.geometry"
+wait_until settled || fail "start"
+shot start
+
+if [ "$mode" != look ]; then
+    # File is the menu bar's first button, at the bottom left; Settings
+    # follows Help in its menu.
+    xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
+    sleep 0.3
+    keys Down Down Return
+    wait_until dialog_open || fail "settings dialog"
+    wait_until settled || fail "settings dialog settling"
+    shot dialog
+    # The focus is in the dictionary list.
+    if [ "$mode" = size-and-language ]; then
+        # Tab to the tabs, Right to Search Result; Up moves to the field
+        # before the tabs, the font size, all of it selected.
+        keys Tab Right Right Right Up
+        xdotool type --delay 50 9
+        # Back to the tabs, Right to Others; Up and two Shift+Tabs reach the
+        # language, Down chooses Deutsch.
+        keys Tab Right Up shift+Tab shift+Tab Down
+        # Enter on a page is the "x" button, on the list page OK.
+        keys Return
+        sleep 0.3
+        keys Return
+    else
+        keys Down
+        sleep 0.3
+        keys Return
+    fi
+    wait_until dialog_closed || fail "dialog closing"
+    wait_until settled || fail "window after OK"
+    shot saved
+fi
+
+xdotool key ctrl+q
+wait "$pid"
