@@ -132,8 +132,9 @@ std::size_t GetProgramFolder(ProgramFolderKind kind, char16_t* folder, std::size
     const int prefixLength = InstalledPrefix(executable);
     if (prefixLength < 0) {
         const int folderLength = ExecutableFolder(executable);
-        if (folderLength < 0 || !CopyAt(executable.data(), executable.size(),
-                                        static_cast<std::size_t>(folderLength), u"/") ||
+        if (folderLength < 0 ||
+            !CopyAt(executable.data(), executable.size(), static_cast<std::size_t>(folderLength),
+                    u"/") ||
             !CopyAt(folder, room, 0, executable.data())) {
             return Fail(folder, room);
         }
@@ -193,7 +194,8 @@ bool CreateUserFolders() {
 }
 
 const char16_t* OfferedSystemWordList() {
-    if (CurrentProgramLayout() != ProgramLayout::Installed || FileExists(SettingsPath.data(), false)) {
+    if (CurrentProgramLayout() != ProgramLayout::Installed ||
+        FileExists(SettingsPath.data(), false)) {
         return nullptr;
     }
     PathBuffer dictionary{};

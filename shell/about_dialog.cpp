@@ -54,7 +54,8 @@ void FillAboutText(HWND dialog) {
 }
 
 INT_PTR OnInitDialog(HWND dialog) {
-    SetDlgItemText(dialog, kAboutVersionId, Joined(SelectText(TextId::VersionPrefix), kProgramVersion));
+    SetDlgItemText(dialog, kAboutVersionId,
+                   Joined(SelectText(TextId::VersionPrefix), kProgramVersion));
     SetDlgItemText(dialog, IDOK, SelectText(TextId::Ok));
     SetDlgItemText(dialog, kAboutProgramNameId, Joined(u"", kProgramName));
     SetWindowText(dialog, Joined(SelectText(TextId::AboutPrefix), kProgramName));
@@ -72,7 +73,8 @@ INT_PTR AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPara
     }
     // Only the OK button ends the box.
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        InstallEditMenu(dialog, kAboutEditFields.data(), -static_cast<int>(kAboutEditFields.size()));
+        InstallEditMenu(dialog, kAboutEditFields.data(),
+                        -static_cast<int>(kAboutEditFields.size()));
         EndDialog(dialog, 1);
         return 1;
     }

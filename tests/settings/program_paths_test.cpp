@@ -79,8 +79,7 @@ TEST_F(ProgramPathsTest, InstalledCopyUsesTheUsersFoldersAndTheSharedDocuments) 
     // file in the config folder.
     fs::create_directories(dir_ / "config/wordferret");
     fs::create_directories(dir_ / "data/wordferret");
-    test::WriteFileBytes(dir_ / "config/wordferret/wordferret.ini",
-                         "[Mine]\nDataBase=mine.txt\n");
+    test::WriteFileBytes(dir_ / "config/wordferret/wordferret.ini", "[Mine]\nDataBase=mine.txt\n");
     test::WriteFileBytes(dir_ / "data/wordferret/mine.txt", "a :: b\n");
     InitSettings(u"");
     EXPECT_EQ(Text(SettingsPath.data()), Wide(dir_ / "config/wordferret/wordferret.ini"));

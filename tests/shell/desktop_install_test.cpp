@@ -33,10 +33,14 @@ Geometry ReadGeometry(const fs::path& file) {
         }
         const std::string key = line.substr(0, equals);
         const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X") g.x = value;
-        if (key == "Y") g.y = value;
-        if (key == "WIDTH") g.width = value;
-        if (key == "HEIGHT") g.height = value;
+        if (key == "X")
+            g.x = value;
+        if (key == "Y")
+            g.y = value;
+        if (key == "WIDTH")
+            g.width = value;
+        if (key == "HEIGHT")
+            g.height = value;
     }
     return g;
 }
@@ -75,8 +79,7 @@ Box Difference(const Screenshot& a, const Screenshot& b) {
 }
 
 TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndCloses) {
-    const std::string missing =
-        FirstMissingProgram({"xvfb-run", "import", "convert", "xdotool"});
+    const std::string missing = FirstMissingProgram({"xvfb-run", "import", "convert", "xdotool"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }

@@ -110,9 +110,11 @@ TEST_F(GettingStartedTest, WithTheDictionaryThreeParagraphsFollowTheHeading) {
     EXPECT_EQ(paragraphs[0], kIntroductionEnglish);
     EXPECT_TRUE(paragraphs[1].starts_with(u"After tapping the \aSearch\a item"));
     EXPECT_TRUE(IsMarkedWord(paragraphs[1], u"Search Button"));
-    EXPECT_TRUE(paragraphs[1].ends_with(u"tap the \aCancel\a item on the menu bar to abort the scan."));
-    EXPECT_TRUE(paragraphs[2].starts_with(u"In the search dialog you can check the options "
-                                          u"\aBeginning of Line\a, \aBeginning of Word\a"));
+    EXPECT_TRUE(
+        paragraphs[1].ends_with(u"tap the \aCancel\a item on the menu bar to abort the scan."));
+    EXPECT_TRUE(
+        paragraphs[2].starts_with(u"In the search dialog you can check the options "
+                                  u"\aBeginning of Line\a, \aBeginning of Word\a"));
     EXPECT_TRUE(IsMarkedWord(paragraphs[2], u">>"));
     EXPECT_TRUE(IsMarkedWord(paragraphs[2], u"<<"));
     EXPECT_GT(RowCount, 7);

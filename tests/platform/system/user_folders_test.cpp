@@ -76,8 +76,10 @@ TEST_F(UserFoldersTest, FollowsTheBaseDirectoryRules) {
         Set("HOME", c.home);
         Set("XDG_CONFIG_HOME", c.configHome);
         Set("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(Folder(UserFolderKind::Config), c.config) << Shown(c.home) << " " << Shown(c.configHome);
-        EXPECT_EQ(Folder(UserFolderKind::Data), c.data) << Shown(c.home) << " " << Shown(c.dataHome);
+        EXPECT_EQ(Folder(UserFolderKind::Config), c.config)
+            << Shown(c.home) << " " << Shown(c.configHome);
+        EXPECT_EQ(Folder(UserFolderKind::Data), c.data)
+            << Shown(c.home) << " " << Shown(c.dataHome);
     }
 }
 
