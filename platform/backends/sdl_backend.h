@@ -8,7 +8,7 @@
 // counts as tap-and-hold at once. Keys become virtual-key codes, typed text
 // WM_CHAR. Resizing the desktop window resizes the screen; closing it asks
 // the oldest top-level window to close. While idle the back end sleeps in
-// SDL_WaitEvent.
+// SDL_WaitEvent. A broken X connection ends the process (display_loss.h).
 #pragma once
 
 #include "platform/drawing/geometry.h"
