@@ -48,9 +48,11 @@ WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 env --default-signal=INT,HUP,TER
 pid=$!
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-# Gone, or a zombie not yet reaped by this shell.
+# Gone, or a zombie not yet reaped by this shell (which may reap it while
+# the state is read: then nothing is read).
 ended() {
-    [ ! -e "/proc/$pid/stat" ] || [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = Z ]
+    state=$(awk '{ print $3 }' "/proc/$pid/stat" 2> /dev/null)
+    [ -z "$state" ] || [ "$state" = Z ]
 }
 
 wid=""

@@ -44,9 +44,11 @@ if [ -n "$(window_of "$second")" ]; then restarted=yes; else restarted=no; fi
 handover=$?
 windows=$(xdotool search --name '^Wordferret$' 2>/dev/null | wc -l)
 
-# Gone, or a zombie not yet reaped by this shell.
+# Gone, or a zombie not yet reaped by this shell (which may reap it while
+# the state is read: then nothing is read).
 ended() {
-    [ ! -e "/proc/$1/stat" ] || [ "$(awk '{ print $3 }' "/proc/$1/stat")" = Z ]
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2> /dev/null)
+    [ -z "$state" ] || [ "$state" = Z ]
 }
 
 kill -TERM "$second"
