@@ -26,16 +26,19 @@ bool IsTargetFlag(char16_t flag) {
     return (flag & kLineFlagSecondSide) != 0;
 }
 
-// The greatest offset in offset .. length - 1 whose unit is neither a blank
-// nor a line end, line flags not counted; -1 when there is none. A 0 ends
-// the text early.
+// The greatest offset in offset .. length - 1 whose unit is neither a blank,
+// a line end nor a mark toggle, line flags not counted; -1 when there is
+// none. A 0 ends the text early. A drag to the end of a line selects up to
+// the next line's first character, so a match opening that line puts its
+// mark toggle into the selection; it shows nothing and must not start an
+// empty source piece.
 std::int32_t LastContentOffset(const char16_t* selection, std::int32_t offset,
                                std::int32_t length) {
     std::int32_t last = -1;
     for (std::int32_t i = offset; i < length && selection[i] != 0; ++i) {
         if (selection[i] == kLineEnd) {
             ++i;  // the next line's flag
-        } else if (selection[i] != u' ') {
+        } else if (selection[i] != u' ' && selection[i] != kMarkToggle) {
             last = i;
         }
     }

@@ -124,6 +124,13 @@ TEST_F(ScratchpadAppendTest, ASelectionEndingOnASourceLineTakesTheExpressionAsTa
               "Haus | Maus :: house | haus\r\n");
 }
 
+TEST_F(ScratchpadAppendTest, TheNextLinesMarkAtTheSelectionsEndAddsNothing) {
+    // A drag to the end of a hit's last row selects up to the next line's
+    // first character: the flag and the mark before a match that opens it.
+    StoreHits({"Haus :: house", "\x07Maus\x07 :: mouse"});
+    EXPECT_EQ(Append(EntryRange(0).first, IndexOf(u"Maus")), "Haus :: house\r\n");
+}
+
 TEST_F(ScratchpadAppendTest, ASelectionInsideOneSourceLine) {
     StoreHits({"Haustür :: front door"});
     EXPECT_EQ(Append(IndexOf(u"aust"), IndexOf(u"aust") + 4), "aust :: haus\r\n");
