@@ -29,29 +29,36 @@ xdotool getwindowgeometry --shell "$window" > "$out.geometry"
 . "$out.geometry"
 shot start 1.5
 
-# File is the menu bar's first button, at the bottom left; its menu opens
-# upwards with Help on top, and Help's sub-menu opens beside it with About
-# first.
+# Where two screenshots differ, as W H LEFT TOP (0 0 ... when nowhere).
+changed() {
+    box=$(convert "$out.$1.png" "$out.$2.png" -compose difference -composite \
+        -threshold 0 -format '%@' info: 2>/dev/null)
+    w=${box%%x*}
+    rest=${box#*x}
+    h=${rest%%+*}
+    rest=${rest#*+}
+    left=${rest%%+*}
+    top=${rest#*+}
+}
+
+# File is the menu bar's first button, at the bottom left. Its menu opens
+# upwards with Help on top; Help's sub-menu opens beside it with About on
+# top. Each is found where the screen changed.
 xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
 shot file
-xdotool mousemove $((X + 40)) $((Y + 452)) click 1
+changed start file
+xdotool mousemove $((left + 30)) $((top + 12)) click 1
 shot help
-xdotool mousemove $((X + 220)) $((Y + 453))
+changed file help
+xdotool mousemove $((left + w - 40)) $((top + 12))
 sleep 0.3
 xdotool click 1
 shot about
 
 # The box is where the screen changed; its OK button is the template's,
 # at 91..135 of 139 units across and 6..20 of 110 down.
-box=$(convert "$out.start.png" "$out.about.png" -compose difference -composite \
-    -threshold 0 -format '%@' info: 2>/dev/null)
-echo "$box" > "$out.box"
-w=${box%%x*}
-rest=${box#*x}
-h=${rest%%+*}
-rest=${rest#*+}
-left=${rest%%+*}
-top=${rest#*+}
+changed start about
+echo "$w x $h at $left, $top" > "$out.box"
 if [ "$w" -gt 0 ] && [ "$h" -gt 0 ]; then
     xdotool mousemove $((left + w * 113 / 139)) $((top + h / 5)) click 1
 fi
