@@ -28,8 +28,9 @@ fail() {
     kill "$pid" 2>/dev/null
     exit 4
 }
+# Waits (up to 30 s on a busy machine) until the command succeeds.
 wait_until() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done
@@ -48,6 +49,16 @@ settled() {
     first=$(window_sum)
     sleep 0.3
     [ "$(window_sum)" = "$first" ]
+}
+changed_from() { [ "$(window_sum)" != "$1" ]; }
+# Keys, then wait until the window shows their effect and settles.
+keys_shown() {
+    name="$1"
+    shift
+    before=$(window_sum)
+    keys "$@"
+    wait_until changed_from "$before" || fail "$name"
+    wait_until settled || fail "$name settling"
 }
 # Keys one at a time, each given time to take effect.
 keys() {
@@ -73,9 +84,12 @@ shot start
 if [ "$mode" != look ]; then
     # File is the menu bar's first button, at the bottom left; Settings
     # follows Help in its menu.
+    before=$(window_sum)
     xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
-    sleep 0.3
-    keys Down Down Return
+    wait_until changed_from "$before" || fail "File menu"
+    wait_until settled || fail "File menu settling"
+    keys_shown "Settings in the menu" Down Down
+    keys Return
     wait_until dialog_open || fail "settings dialog"
     wait_until settled || fail "settings dialog settling"
     shot dialog
@@ -83,18 +97,19 @@ if [ "$mode" != look ]; then
     if [ "$mode" = size-and-language ]; then
         # Tab to the tabs, Right to Search Result; Up moves to the field
         # before the tabs, the font size, all of it selected.
-        keys Tab Right Right Right Up
+        keys_shown "Search Result tab" Tab Right Right Right
+        keys_shown "font size field" Up
         xdotool type --delay 50 9
         # Back to the tabs, Right to Others; Up and two Shift+Tabs reach the
         # language, Down chooses Deutsch.
-        keys Tab Right Up shift+Tab shift+Tab Down
+        keys_shown "Others tab" Tab Right
+        keys Up shift+Tab shift+Tab
+        keys_shown "Deutsch" Down
         # Enter on a page is the "x" button, on the list page OK.
-        keys Return
-        sleep 0.3
+        keys_shown "back to the list" Return
         keys Return
     else
-        keys Down
-        sleep 0.3
+        keys_shown "second dictionary" Down
         keys Return
     fi
     wait_until dialog_closed || fail "dialog closing"
