@@ -54,6 +54,16 @@ if ! output=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.met
     printf '%s\n' "$output" >&2
     fail "appstreamcli did not accept the AppStream file"
 fi
+# The entry names the installed icon; the AppStream file launches the entry
+# and names both programs.
+grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not name the icon $app_id"
+for needle in "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "<binary>wordferret</binary>" "<binary>wordferret-search</binary>" \
+    "<project_license>GPL-3.0-or-later</project_license>"; do
+    grep -qF "$needle" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the AppStream file lacks $needle"
+done
 for page in wordferret wordferret-search; do
     quiet_or_fail groff -man -ww -z "$prefix/share/man/man1/$page.1"
 done
