@@ -105,6 +105,14 @@ class SdlBackend final : public Backend {
             EndProcessWhenDisplayIsLost();
         }
         const SdlSettings settings = ReadSdlSettings();
+        if (!settings.accelerated) {
+            // One small surface blitted per frame gains nothing from a GPU,
+            // and without one SDL would load a software OpenGL for it that
+            // costs more start-up time and memory than the whole program.
+            // At this priority SDL's own variables of these names still win.
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         screen_ = settings.screen;
         zoom_ = settings.zoom > 0 ? settings.zoom : ChooseZoom(screen_);
         window_ = SDL_CreateWindow("Wordferret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -112,7 +120,8 @@ class SdlBackend final : public Backend {
         if (window_ == nullptr) {
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, settings.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
         if (renderer_ == nullptr) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -376,6 +385,8 @@ SdlSettings ReadSdlSettings() {
             settings.zoom = static_cast<int>(z);
         }
     }
+    const char* renderer = std::getenv("WF_RENDERER");
+    settings.accelerated = renderer != nullptr && std::strcmp(renderer, "accelerated") == 0;
     return settings;
 }
 

@@ -3,7 +3,10 @@
 // Settings from the environment:
 //   WF_SCREEN_SIZE=WxH  screen size in handheld pixels (default 480x640);
 //   WF_ZOOM=N           integer zoom 1-8 (default 2 when the desktop has
-//                       room for it, else 1).
+//                       room for it, else 1);
+//   WF_RENDERER=accelerated  ask SDL for an accelerated renderer (a GPU, or
+//                       whatever OpenGL the system offers) instead of the
+//                       default software renderer.
 // The left mouse button is the pen, the right button a pen-down that
 // counts as tap-and-hold at once. Keys become virtual-key codes, typed text
 // WM_CHAR. Resizing the desktop window resizes the screen; closing it asks
@@ -18,9 +21,11 @@ namespace wf {
 struct SdlSettings {
     Size screen{480, 640};
     int zoom = 0;  // 0: choose from the desktop size
+    bool accelerated = false;
 };
 
-// Reads WF_SCREEN_SIZE and WF_ZOOM; malformed values keep the defaults.
+// Reads WF_SCREEN_SIZE, WF_ZOOM and WF_RENDERER; malformed values keep the
+// defaults.
 SdlSettings ReadSdlSettings();
 // Parses "WxH" (each 64..4096); false leaves *size alone.
 bool ParseScreenSize(const char* text, Size* size);

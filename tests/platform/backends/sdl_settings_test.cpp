@@ -47,5 +47,19 @@ TEST(SdlSettingsTest, ZoomOutsideOneToEightIsIgnored) {
     unsetenv("WF_ZOOM");
 }
 
+TEST(SdlSettingsTest, OnlyAcceleratedAsksForTheAcceleratedRenderer) {
+    struct Case {
+        const char* text;
+        bool accelerated;
+    };
+    for (const Case& c : {Case{"accelerated", true}, Case{"software", false},
+                          Case{"Accelerated", false}, Case{"1", false}, Case{"", false}}) {
+        setenv("WF_RENDERER", c.text, 1);
+        EXPECT_EQ(ReadSdlSettings().accelerated, c.accelerated) << c.text;
+    }
+    unsetenv("WF_RENDERER");
+    EXPECT_FALSE(ReadSdlSettings().accelerated);
+}
+
 }  // namespace
 }  // namespace wf
