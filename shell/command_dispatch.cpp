@@ -123,9 +123,9 @@ void DeleteScratchpadCommand(HWND window, int /*id*/) {
     DeleteScratchpad(window);
 }
 
-// One row per command. A command whose handler is still null takes the
-// default window procedure, as any unknown id does; the code that builds a
-// command puts its handler into its row here, and nothing else changes.
+// One row per command: when it is refused, whether the modal guard is held
+// around it, and its handler. A new command is one more row; an id without
+// a row (or with a null handler) takes the default window procedure.
 constexpr CommandRoute kCommandRoutes[] = {
     {IDOK, Refusal::Never, false, CloseProgram},
     {kExitCommand, Refusal::Never, false, CloseProgram},
