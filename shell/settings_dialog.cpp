@@ -2,12 +2,10 @@
 
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
-#include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
-#include "platform/controls/static_control.h"
 #include "platform/controls/tab_control.h"
 #include "platform/controls/up_down.h"
 #include "platform/dialogs/dialog_items.h"

@@ -383,6 +383,45 @@ INSTANTIATE_TEST_SUITE_P(Extensions, SettingsDialogAddTest,
                                            AddCase{"Text", "words.txt", 0, "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The chooser's title and its four filters, in the interface language.
+TEST_F(SettingsDialogTest, TheFileChooserSpeaksTheInterfaceLanguage) {
+    struct Case {
+        bool german;
+        std::u16string title;
+        std::vector<std::u16string> filters;
+    };
+    const Case cases[] = {
+        {false,
+         u"Add Dictionary",
+         {u"Text Files (*.txt)", u"VARK Files (*.vark)", u"LingoPad Files (*.tdb)",
+          u"All Files (*.*)"}},
+        {true,
+         u"W\u00F6rterbuch hinzuf\u00FCgen",
+         {u"Textdateien (*.txt)", u"VARK-Dateien (*.vark)", u"LingoPad-Dateien (*.tdb)",
+          u"Alle Dateien (*.*)"}},
+    };
+    Start("");
+    for (const Case& c : cases) {
+        ProfileFlags = c.german ? kGermanUi : 0;
+        std::u16string title;
+        std::vector<std::u16string> filters;
+        EXPECT_EQ(RunSettings({[](HWND dialog) { Tap(dialog, kAddDictionaryButtonId); },
+                               [&](HWND chooser) {
+                                   title = Caption(chooser);
+                                   filters = Entries(chooser, kFileDialogTypeId);
+                                   InjectKeyPress(VK_ESCAPE);
+                               },
+                               [](HWND dialog) {
+                                   // Nothing chosen: still the empty list.
+                                   EXPECT_TRUE(Shown(dialog, kAddDictionaryButtonId));
+                                   InjectKeyPress(VK_ESCAPE);
+                               }}),
+                  3u);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(filters, c.filters);
+    }
+}
+
 TEST_F(SettingsDialogTest, ACancelledChooserKeepsTheEntryInEdit) {
     Start(kTwo);
     std::vector<Step> steps = {

@@ -161,6 +161,11 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
                   "cannot open the dictionary file '" + Folder() + "missing.txt'");
     ExpectRefused({"--add-dictionary", Folder()}, "cannot open the dictionary file '" + Folder() + "'");
     EXPECT_EQ(SettingsBytes(), kThree);
+    // A settings file that is there but cannot be read is not replaced.
+    fs::create_directory(dir_ / "folder.ini");
+    ExpectRefused({"--settings", Folder() + "folder.ini", "--add-dictionary", SettingsFile().string()},
+                  "cannot read the settings file");
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.ini"));
 }
 
 TEST_F(DictionaryCommandsTest, AFailedSaveSaysSo) {

@@ -95,6 +95,9 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
     }
     SettingsFields fields;
     OpenSettingsFields(fields);
+    if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
+        return Refuse(err, "cannot read the settings file");
+    }
     switch (options.command) {
         case Command::UseDictionary:
             if (!SelectEntry(fields, options.dictionaryNumber, err, &status)) {
