@@ -15,16 +15,11 @@ std::string InvalidValue(const OptionUse& use, std::string_view expected) {
            std::string(expected) + ")";
 }
 
-// A switch stored as "the first name was given", or as its opposite.
-template <std::optional<bool> SearchRequest::*kField>
-std::string SetOnFirstName(const OptionUse& use, Options& options) {
-    options.search.*kField = use.firstName;
-    return {};
-}
-
-template <std::optional<bool> SearchRequest::*kField>
-std::string SetOnSecondName(const OptionUse& use, Options& options) {
-    options.search.*kField = !use.firstName;
+// A switch of one bit of AppFlags or ProfileFlags, on for the row's first
+// name (or, with kOnForSecondName, for its second).
+template <FlagOverride SearchRequest::*kWord, std::uint32_t kBit, bool kOnForSecondName = false>
+std::string SetFlag(const OptionUse& use, Options& options) {
+    (options.search.*kWord).Switch(kBit, use.firstName != kOnForSecondName);
     return {};
 }
 
@@ -41,12 +36,13 @@ struct Choice {
     T value;
 };
 
-// Stores the value of the choice the option names; an error lists them all.
-template <typename T, std::size_t N, typename Target>
-std::string Choose(const OptionUse& use, const std::array<Choice<T>, N>& choices, Target& target) {
+// Hands the value of the choice the option names to store; an error lists
+// them all.
+template <typename T, std::size_t N, typename Store>
+std::string Choose(const OptionUse& use, const std::array<Choice<T>, N>& choices, Store store) {
     for (const Choice<T>& choice : choices) {
         if (choice.name == use.value) {
-            target = choice.value;
+            store(choice.value);
             return {};
         }
     }
@@ -142,43 +138,45 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
     {{"--utf8", "--iso8859"},
      ValueKind::Switch,
      "",
-     SetOnSecondName<&SearchRequest::iso8859>,
+     SetFlag<&SearchRequest::profileFlags, kIso8859Dictionary, true>,
      "the dictionary's encoding"},
     {{"--vark", "--lingopad"},
      ValueKind::Switch,
      "",
-     SetOnSecondName<&SearchRequest::lingoPad>,
+     SetFlag<&SearchRequest::profileFlags, kLingoPadDictionary, true>,
      "the dictionary's format"},
     {{"--reverse", "--no-reverse"},
      ValueKind::Switch,
      "",
-     SetOnFirstName<&SearchRequest::reverse>,
+     SetFlag<&SearchRequest::profileFlags, kReverseOutput>,
      "show the target side first; swaps what >> and << mean"},
     {{"--case-sensitive", "--ignore-case"},
      ValueKind::Switch,
      "",
-     SetOnFirstName<&SearchRequest::caseSensitive>,
+     SetFlag<&SearchRequest::appFlags, kCaseSensitive>,
      "match the letters' case, or ignore it"},
     {{"--line-begin", "--no-line-begin"},
      ValueKind::Switch,
      "",
-     SetOnFirstName<&SearchRequest::lineBegin>,
+     SetFlag<&SearchRequest::appFlags, kLineBegin>,
      "hits only at the beginning of a line"},
     {{"--word-begin", "--no-word-begin"},
      ValueKind::Switch,
      "",
-     SetOnFirstName<&SearchRequest::wordBegin>,
+     SetFlag<&SearchRequest::appFlags, kWordBegin>,
      "hits only at the beginning of a word"},
     {{"--word-end", "--no-word-end"},
      ValueKind::Switch,
      "",
-     SetOnFirstName<&SearchRequest::wordEnd>,
+     SetFlag<&SearchRequest::appFlags, kWordEnd>,
      "hits only at the end of a word"},
     {{"--direction"},
      ValueKind::Text,
      "'<>'|'>>'|'<<'",
      [](const OptionUse& use, Options& options) {
-         return Choose(use, kDirectionChoices, options.search.direction);
+         return Choose(use, kDirectionChoices, [&](std::uint32_t direction) {
+             options.search.appFlags.Set(kSearchDirectionMask, direction);
+         });
      },
      "anywhere, source side only, target side only"},
     {{"-m", "--max-hits"},
@@ -190,7 +188,8 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      ValueKind::Text,
      "en|de",
      [](const OptionUse& use, Options& options) {
-         return Choose(use, kLanguageChoices, options.search.german);
+         return Choose(use, kLanguageChoices,
+                       [&](bool german) { options.search.profileFlags.Switch(kGermanUi, german); });
      },
      "language of the status texts on standard error"},
     {{"--count"},
@@ -205,7 +204,7 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      ValueKind::Text,
      "auto|always|never",
      [](const OptionUse& use, Options& options) {
-         return Choose(use, kColorChoices, options.search.color);
+         return Choose(use, kColorChoices, [&](ColorMode color) { options.search.color = color; });
      },
      "highlight matches (auto: when standard output is\n"
      "a terminal and NO_COLOR is unset)"},

@@ -24,10 +24,6 @@ namespace {
 
 constexpr std::size_t kExpressionUnits = kHistoryEntryUnits - 1;
 
-void SetBit(std::uint32_t& word, std::uint32_t bit, bool on) {
-    word = on ? (word | bit) : (word & ~bit);
-}
-
 // The dictionary named on the command line, relative to the current folder.
 bool SetDictionaryPath(const std::string& name, std::FILE* err) {
     std::string path = name;
@@ -59,33 +55,8 @@ bool ApplyOverrides(const SearchRequest& r, std::FILE* err) {
     if (r.dictionary && !SetDictionaryPath(*r.dictionary, err)) {
         return false;
     }
-    if (r.iso8859) {
-        SetBit(ProfileFlags, kIso8859Dictionary, *r.iso8859);
-    }
-    if (r.lingoPad) {
-        SetBit(ProfileFlags, kLingoPadDictionary, *r.lingoPad);
-    }
-    if (r.reverse) {
-        SetBit(ProfileFlags, kReverseOutput, *r.reverse);
-    }
-    if (r.german) {
-        SetBit(ProfileFlags, kGermanUi, *r.german);
-    }
-    if (r.caseSensitive) {
-        SetBit(AppFlags, kCaseSensitive, *r.caseSensitive);
-    }
-    if (r.lineBegin) {
-        SetBit(AppFlags, kLineBegin, *r.lineBegin);
-    }
-    if (r.wordBegin) {
-        SetBit(AppFlags, kWordBegin, *r.wordBegin);
-    }
-    if (r.wordEnd) {
-        SetBit(AppFlags, kWordEnd, *r.wordEnd);
-    }
-    if (r.direction) {
-        AppFlags = (AppFlags & ~kSearchDirectionMask) | *r.direction;
-    }
+    ProfileFlags = r.profileFlags.AppliedTo(ProfileFlags);
+    AppFlags = r.appFlags.AppliedTo(AppFlags);
     if (r.maxHits) {
         MaxHits = *r.maxHits == 0 ? kNoHitLimit : *r.maxHits;
     }

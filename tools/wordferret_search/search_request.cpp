@@ -3,8 +3,7 @@
 namespace wf::cli {
 
 bool SearchRequest::HasSearchOptions() const {
-    return dictionary || iso8859 || lingoPad || reverse || caseSensitive || lineBegin ||
-           wordBegin || wordEnd || direction || maxHits || german || countOnly ||
+    return dictionary || appFlags.mask != 0 || profileFlags.mask != 0 || maxHits || countOnly ||
            color != ColorMode::Auto;
 }
 
