@@ -91,14 +91,14 @@ class DesktopLifecycleTest : public testing::TestWithParam<EndCase> {
     }
 
     // A settings file for the state: the sample dictionary, or for a scan a
-    // LingoPad database of a few hundred million empty records (a sparse
-    // file, so it costs no disk), whose scan runs for many seconds.
+    // LingoPad database of 512 Mi empty records (a sparse file of 1 GiB, so
+    // it costs no disk), whose scan runs for half a minute.
     fs::path WriteSettings(const std::string& state) {
         std::string block = "#!UTF-8\n[Lifecycle]\nMaxHits=9999\n";
         if (state == "scan") {
             const fs::path big = folder_ / "big.tdb";
             { std::ofstream create(big); }
-            fs::resize_file(big, 2ull << 30);
+            fs::resize_file(big, 1ull << 30);
             block += "DataBase=" + big.string() + "\nSwitchLanguage=512\n";
         } else {
             block += "DataBase=" WF_SOURCE_DIR "/resources/sample/de-en.txt\n";
@@ -153,7 +153,7 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
             << "no pop-up menu opened";
     } else {
         // The scan was running: it kept the processor busy (a waiting
-        // program uses none), and would have run for many seconds more.
+        // program uses none), and would have run for half a minute more.
         EXPECT_GT(std::stol(record.at("busy_ticks")), 5);
     }
 }
