@@ -135,7 +135,7 @@ std::int32_t FlagsValue(const SettingsFields& fields) {
 // `offset`: blocks end up separated by exactly one empty line.
 void RemoveLineBreaksBefore(std::size_t offset) {
     std::size_t begin = offset;
-    while (begin > 0 && (BlockBuffer[begin - 1] == '\r' || BlockBuffer[begin - 1] == '\n')) {
+    while (begin > 0 && (SettingsImage[begin - 1] == '\r' || SettingsImage[begin - 1] == '\n')) {
         --begin;
     }
     CutImageBytes(begin, offset - begin);

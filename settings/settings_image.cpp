@@ -57,7 +57,7 @@ void CutImageBytes(std::size_t offset, std::size_t count) {
     if (count > SettingsImageLength - offset) {
         count = SettingsImageLength - offset;
     }
-    std::memmove(&BlockBuffer[offset], &BlockBuffer[offset + count],
+    std::memmove(&SettingsImage[offset], &SettingsImage[offset + count],
                  SettingsImageLength - offset - count);
     SettingsImageLength -= count;
 }
@@ -66,8 +66,8 @@ bool InsertImageBytes(std::size_t offset, const std::uint8_t* bytes, std::size_t
     if (offset > SettingsImageLength || count >= kBlockBufferSize - SettingsImageLength) {
         return false;
     }
-    std::memmove(&BlockBuffer[offset + count], &BlockBuffer[offset], SettingsImageLength - offset);
-    std::memcpy(&BlockBuffer[offset], bytes, count);
+    std::memmove(&SettingsImage[offset + count], &SettingsImage[offset], SettingsImageLength - offset);
+    std::memcpy(&SettingsImage[offset], bytes, count);
     SettingsImageLength += count;
     return true;
 }

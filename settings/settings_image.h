@@ -7,14 +7,18 @@
 // SettingsImageLength.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "core/shared_buffers.h"
 #include "settings/dictionary_list_sink.h"
 #include "settings/dictionary_profile.h"
 
 namespace wf {
 
+// The image lives in BlockBuffer, lent to the settings while the dialog is open.
+inline std::array<std::uint8_t, kBlockBufferSize>& SettingsImage = BlockBuffer;
 inline std::size_t SettingsImageLength = 0;
 
 // Whether the image holds the whole settings file, so that writing it back

@@ -47,7 +47,7 @@ bool ChooseEncoding(Encoding* encoding) {
     ConversionError error = ConversionError::None;
     const std::size_t units = SettingsImageLength == 0
                                   ? 0
-                                  : Utf8ToUtf16(BlockBuffer.data(), SettingsImageLength,
+                                  : Utf8ToUtf16(SettingsImage.data(), SettingsImageLength,
                                                 ResultBuffer.data(), kResultBufferUnits, &error);
     if (error != ConversionError::None) {
         return false;
@@ -64,13 +64,13 @@ bool WriteAll(ByteStream& file, const void* bytes, std::size_t count) {
 bool WriteEncoded(ByteStream& file, const Encoding& encoding) {
     switch (encoding.form) {
         case StoredForm::AsIs:
-            return WriteAll(file, BlockBuffer.data(), SettingsImageLength);
+            return WriteAll(file, SettingsImage.data(), SettingsImageLength);
         case StoredForm::WithMarker: {
             const bool beginsWithLineBreak =
-                SettingsImageLength >= 2 && BlockBuffer[0] == '\r' && BlockBuffer[1] == '\n';
+                SettingsImageLength >= 2 && SettingsImage[0] == '\r' && SettingsImage[1] == '\n';
             return WriteAll(file, kMarkerLine, std::strlen(kMarkerLine)) &&
                    (beginsWithLineBreak || WriteAll(file, "\r\n", 2)) &&
-                   WriteAll(file, BlockBuffer.data(), SettingsImageLength);
+                   WriteAll(file, SettingsImage.data(), SettingsImageLength);
         }
         case StoredForm::Latin1:
             for (std::size_t done = 0; done < encoding.units;) {
