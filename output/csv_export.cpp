@@ -22,6 +22,10 @@ void WriteFields(StagedOutput& out) {
     const std::size_t end = ResultBuffer.size();
     out.PutByte('"');
     for (std::size_t i = 1; i < end; ++i) {
+        i = out.PutAsciiRun<false, u'"'>(text, i, end, nullptr);
+        if (i == end) {
+            break;
+        }
         const char16_t unit = text[i];
         switch (unit) {
             case kMarkToggle:
@@ -39,14 +43,10 @@ void WriteFields(StagedOutput& out) {
                 if (i + 1 >= end || text[i + 1] == 0) {
                     return;
                 }
+                // A target line adds a field, a source line starts a record.
                 const char16_t flag = text[++i];
-                if ((flag & kLineFlagSecondSide) != 0) {
-                    out.PutByte(',');
-                } else {
-                    out.PutByte('\r');
-                    out.PutByte('\n');
-                }
-                out.PutByte('"');
+                out.PutText((flag & kLineFlagSecondSide) != 0 ? std::string_view(",\"")
+                                                              : std::string_view("\r\n\""));
                 break;
             }
             case 0:

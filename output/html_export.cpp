@@ -93,6 +93,16 @@ class RowWriter {
         const std::size_t end = ResultBuffer.size();
         StartRow(text[0]);
         for (std::size_t i = 1; i < end; ++i) {
+            // Letters, digits and most signs stand for themselves; any of
+            // them but a blank fills the cell.
+            bool filled = false;
+            i = out_.PutAsciiRun<true, u'&', u'<', u'>'>(text, i, end, &filled);
+            if (filled) {
+                emptyCell_ = false;
+            }
+            if (i == end) {
+                break;
+            }
             const char16_t unit = text[i];
             switch (unit) {
                 case kMarkToggle:

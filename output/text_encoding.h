@@ -32,6 +32,18 @@ inline std::size_t EncodeCharacter(const char16_t* text, std::size_t& i, std::si
         out[0] = static_cast<std::uint8_t>(unit & 0xFF);
         return 1;
     }
+    // The two common lengths inline; the rest through the converter.
+    if (unit < 0x800) {
+        out[0] = static_cast<std::uint8_t>(0xC0 | (unit >> 6));
+        out[1] = static_cast<std::uint8_t>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    if (!IsSurrogate(unit)) {
+        out[0] = static_cast<std::uint8_t>(0xE0 | (unit >> 12));
+        out[1] = static_cast<std::uint8_t>(0x80 | ((unit >> 6) & 0x3F));
+        out[2] = static_cast<std::uint8_t>(0x80 | (unit & 0x3F));
+        return 3;
+    }
     char32_t codePoint = unit;
     if (IsHighSurrogate(unit) && i + 1 < end && IsLowSurrogate(text[i + 1])) {
         codePoint = CombineSurrogates(unit, text[i + 1]);
