@@ -22,15 +22,15 @@ WNDPROC SavedEditProc = nullptr;
 HWND InputPanelOwner{};
 
 // Returned instead of sent, centred on the point, for a pen or a right click.
-constexpr UINT kEditMenuTrackFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_VCENTERALIGN | TPM_RIGHTBUTTON;
+constexpr UINT kEditMenuTrackFlags =
+    TPM_RETURNCMD | TPM_NONOTIFY | TPM_VCENTERALIGN | TPM_RIGHTBUTTON;
 
 bool IsReadOnlyField(int id) {
     return id == kSettingsFileFieldId || id == kAboutTextFieldId;
 }
 
 bool IsNumberField(int id) {
-    return id == kMaxHitsFieldId || id == kSettingsMaxHitsFieldId ||
-           id == kSettingsFontSizeFieldId;
+    return id == kMaxHitsFieldId || id == kSettingsMaxHitsFieldId || id == kSettingsFontSizeFieldId;
 }
 
 UINT GreyedUnless(bool enabled) {

@@ -19,10 +19,11 @@ namespace wf {
 // The fields of all three dialogs in one list; each dialog hands its part
 // to InstallEditMenu.
 inline constexpr std::array<int, 8> kEditMenuFields{
-    kAboutTextFieldId,
-    kSearchFieldId,           kMaxHitsFieldId,
-    kSettingsNameFieldId,     kSettingsTitleFieldId,   kSettingsFileFieldId,
-    kSettingsMaxHitsFieldId,  kSettingsFontSizeFieldId,
+    kAboutTextFieldId,  // About
+    kSearchFieldId,     // search
+    kMaxHitsFieldId,
+    kSettingsNameFieldId,  // settings
+    kSettingsTitleFieldId, kSettingsFileFieldId, kSettingsMaxHitsFieldId, kSettingsFontSizeFieldId,
 };
 inline constexpr std::span<const int> kAboutEditFields{kEditMenuFields.data(), 1};
 inline constexpr std::span<const int> kSearchEditFields{kEditMenuFields.data() + 1, 2};

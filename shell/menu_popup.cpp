@@ -13,7 +13,8 @@ namespace wf {
 namespace {
 
 void EnableEntry(HMENU menu, int command, bool enabled) {
-    EnableMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, static_cast<UINT>(command),
+                   MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 // Create only while there is no file; Show, Clear and Delete only while

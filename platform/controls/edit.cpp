@@ -254,9 +254,9 @@ void KeyDown(HWND hwnd, EditState& s, int key) {
     const EditRow& row = s.rows[static_cast<std::size_t>(RowOfPosition(s.rows, caret))];
     switch (key) {
         case VK_LEFT:
-            s.model.MoveCaret(ControlDown() ? s.model.PreviousWordStart(caret)
-                                            : s.model.PreviousPosition(caret),
-                              ShiftDown());
+            s.model.MoveCaret(
+                ControlDown() ? s.model.PreviousWordStart(caret) : s.model.PreviousPosition(caret),
+                ShiftDown());
             break;
         case VK_RIGHT:
             s.model.MoveCaret(

@@ -264,7 +264,8 @@ TEST_P(ActivationTest, OpensTheDialogOnlyWhenTheProfileAsksAndNothingIsSelected)
     }
     SetText(StartMessageText.data(), u"German - English");
     SetText(StatusText.data(), u"Search ended: 4 hits of 6");
-    AppFlags |= (c.openDialogAtStart ? kOpenDialog : 0) | (c.noDictionaryBefore ? kNoDictionary : 0);
+    AppFlags |=
+        (c.openDialogAtStart ? kOpenDialog : 0) | (c.noDictionaryBefore ? kNoDictionary : 0);
     SelectionStart = 3;
     SelectionLength = c.selection ? 4 : -1;
     std::u16string statusWhileOpen;

@@ -118,16 +118,14 @@ int ListShift(const Screenshot& before, const Screenshot& after, const WindowAre
 }
 
 std::string SearchCount(const fs::path& settings, const std::string& expression) {
-    const ProcessResult result =
-        RunProcess(WF_WORDFERRET_SEARCH_PROGRAM, {"--settings", settings.string(), "--count",
-                                                   expression});
+    const ProcessResult result = RunProcess(
+        WF_WORDFERRET_SEARCH_PROGRAM, {"--settings", settings.string(), "--count", expression});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     return result.out.substr(0, result.out.find('\n'));
 }
 
 TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
-    const std::string missing =
-        FirstMissingProgram({"xvfb-run", "import", "xdotool", "xclip"});
+    const std::string missing = FirstMissingProgram({"xvfb-run", "import", "xdotool", "xclip"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
@@ -139,7 +137,9 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
                              "StartMessage=German - English sample dictionary\n"
                              "MaxHits=200\nFontSize=12\n");
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "desktop_search";
-    const auto file = [&out](const std::string& name) { return fs::path(out.string() + "." + name); };
+    const auto file = [&out](const std::string& name) {
+        return fs::path(out.string() + "." + name);
+    };
     ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_search_run.sh",
                                  {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
               0)

@@ -378,18 +378,18 @@ TEST_F(InputPanelTest, PanelFollowsTheFocus) {
         PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     }});
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{kSearchFieldId, true},
-                                                        {kMaxHitsFieldId, true},
-                                                        {kAboutTextFieldId, false},
-                                                        {kSettingsTitleFieldId, true},
-                                                        {kSettingsFileFieldId, false},
-                                                        {IDCANCEL, false}}));
+                                                       {kMaxHitsFieldId, true},
+                                                       {kAboutTextFieldId, false},
+                                                       {kSettingsTitleFieldId, true},
+                                                       {kSettingsFileFieldId, false},
+                                                       {IDCANCEL, false}}));
 }
 
 // With the shell's own panel button present, the user decides.
 TEST_F(InputPanelTest, ShellButtonLeavesThePanelToTheUser) {
     ASSERT_TRUE(RegisterClass(WindowClass{0, DefWindowProc, HBRUSH{}, u"MS_SIPBUTTON"}));
-    const HWND button = CreateWindow(u"MS_SIPBUTTON", u"", WS_POPUP, 0, 0, 4, 4, HWND{}, 0,
-                                     nullptr, WS_EX_NOACTIVATE);
+    const HWND button = CreateWindow(u"MS_SIPBUTTON", u"", WS_POPUP, 0, 0, 4, 4, HWND{}, 0, nullptr,
+                                     WS_EX_NOACTIVATE);
     bool shown = true;
     const HWND panel = panel_;
     RunFieldsDialog({[&](HWND dialog) {

@@ -109,14 +109,20 @@ constexpr Entries kAllGreyed{false, false, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuPopupTest,
-    ::testing::Values(
-        PopupCase{"NoDictionary", Dictionary::Missing, false, kAllGreyed},
-        PopupCase{"NoScratchpadFile", Dictionary::Present, false, {true, true, false, false, false}},
-        PopupCase{"ScratchpadFile", Dictionary::PresentWithScratchpad, false,
-                  {true, false, true, true, true}},
-        PopupCase{"NoScratchpadName", Dictionary::NoScratchpadName, false,
-                  {true, false, false, false, false}},
-        PopupCase{"DuringScan", Dictionary::PresentWithScratchpad, true, kAllGreyed}),
+    ::testing::Values(PopupCase{"NoDictionary", Dictionary::Missing, false, kAllGreyed},
+                      PopupCase{"NoScratchpadFile",
+                                Dictionary::Present,
+                                false,
+                                {true, true, false, false, false}},
+                      PopupCase{"ScratchpadFile",
+                                Dictionary::PresentWithScratchpad,
+                                false,
+                                {true, false, true, true, true}},
+                      PopupCase{"NoScratchpadName",
+                                Dictionary::NoScratchpadName,
+                                false,
+                                {true, false, false, false, false}},
+                      PopupCase{"DuringScan", Dictionary::PresentWithScratchpad, true, kAllGreyed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuPopupTest, EnabledEntriesAreGreyedAgainWhenTheStateChanges) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/pattern.h"
+#include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/button.h"
@@ -20,13 +21,12 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "resources/dialog_ids.h"
-#include "core/result_buffer.h"
 #include "shell/scan_dictionary.h"
-#include "view/view_state.h"
 #include "shell/search_dialog.h"
 #include "shell/search_history.h"
 #include "tests/shell/dialog_driver.h"
 #include "tests/shell/main_window_fixture.h"
+#include "view/view_state.h"
 
 namespace wf::test {
 namespace {
@@ -104,10 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"f",
                     {u"f", u"a", u"b", u"c", u"d"}},
         // Entry 4 is never compared: its old copy is overwritten.
-        HistoryCase{"OnlyInEntry4",
-                    {u"a", u"b", u"c", u"d", u"e"},
-                    u"e",
-                    {u"e", u"a", u"b", u"c", u"d"}},
+        HistoryCase{
+            "OnlyInEntry4", {u"a", u"b", u"c", u"d", u"e"}, u"e", {u"e", u"a", u"b", u"c", u"d"}},
         HistoryCase{"ComparisonIsExact",
                     {u"Haus", u"b", u"c", u"d", u"e"},
                     u"haus",
@@ -335,8 +333,7 @@ TEST_P(MaximumFieldTest, UpDownFollowsAndConfirmationAppliesTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaximumFieldTest,
-    ::testing::Values(MaximumCase{"Five", u"5", true, 5, 5},
-                      MaximumCase{"Zero", u"0", true, 1, 99},
+    ::testing::Values(MaximumCase{"Five", u"5", true, 5, 5}, MaximumCase{"Zero", u"0", true, 1, 99},
                       MaximumCase{"AboveTheRange", u"12345", true, 9999, 9999},
                       MaximumCase{"Largest", u"9999", true, 9999, 9999},
                       MaximumCase{"Saturating", u"99999999999", true, 9999, 9999},
