@@ -51,6 +51,11 @@ settled() {
     [ "$(window_sum)" = "$first" ]
 }
 changed_from() { [ "$(window_sum)" != "$1" ]; }
+# The window has drawn itself: the menu bar's grey at the bottom right.
+painted() {
+    import -window root -crop "1x1+$((X + WIDTH - 20))+$((Y + HEIGHT - 5))" +repage -depth 8 \
+        txt:- 2>/dev/null | grep -q '#E0E0E0'
+}
 # Keys, then wait until the window shows their effect and settles.
 keys_shown() {
     name="$1"
@@ -78,8 +83,14 @@ done
 [ -n "$window" ] || fail "no window"
 xdotool getwindowgeometry --shell "$window" > "$out.geometry"
 . "$out.geometry"
+wait_until painted || fail "the window drawn"
 wait_until settled || fail "start"
 shot start
+bar_sum() {
+    import -window root -crop "${WIDTH}x24+$X+$((Y + HEIGHT - 24))" +repage rgb:- 2>/dev/null | md5sum
+}
+bar_at_start=$(bar_sum)
+bar_changed() { [ "$(bar_sum)" != "$bar_at_start" ]; }
 
 if [ "$mode" != look ]; then
     # File is the menu bar's first button, at the bottom left; Settings
@@ -108,6 +119,7 @@ if [ "$mode" != look ]; then
         # Enter on a page is the "x" button, on the list page OK.
         keys_shown "back to the list" Return
         keys Return
+        wait_until bar_changed || fail "menu bar in the new language"
     else
         keys_shown "second dictionary" Down
         keys Return
