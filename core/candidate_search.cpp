@@ -172,9 +172,11 @@ struct CandidateSearch::PairLoop {
         const Vector l2 = Ops::Splat(search.lower_[offset2]);
         const UnplainBytes<Ops> unplainBytes = SplatUnplainBytes<Ops>();
         const Vector blank = Ops::Splat(kBlankByte);
+        // The last chunk start whose loads stay before end.
+        const int last = end - Ops::kWidth - reach;
         int count = 0;
         int i = from;
-        for (; i + Ops::kWidth + reach <= end; i += Ops::kWidth) {
+        for (; i <= last; i += Ops::kWidth) {
             const Vector x = Ops::Load(data + i);
             const Vector a = Ops::Load(data + i + offset1);
             const Vector b = Ops::Load(data + i + offset2);
