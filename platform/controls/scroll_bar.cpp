@@ -227,7 +227,20 @@ bool KeyDown(HWND hwnd, ScrollBarState& s, int key) {
     return true;
 }
 
+// What a paint of the bar depends on, beyond the pressed part and the size.
+struct Drawn {
+    Rect thumb;
+    bool scrollable = false;
+    bool operator==(const Drawn&) const = default;
+};
+
+Drawn DrawnState(HWND hwnd, const ScrollBarState& s) {
+    const bool tracking = s.pressed == Part::Thumb;
+    return {LayOut(hwnd, s, tracking ? s.track_pos : s.pos).thumb, Scrollable(s)};
+}
+
 bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) {
+    const Drawn before = DrawnState(hwnd, s);
     if (info.fMask & SIF_RANGE) {
         s.min = info.nMin;
         s.max = std::max(info.nMin, info.nMax);
@@ -239,7 +252,10 @@ bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) 
         s.pos = info.nPos;
     }
     s.pos = std::clamp(s.pos, s.min, std::max(s.min, s.max - std::max(s.page - 1, 0)));
-    if (redraw) {
+    // Nobody else draws over a control, so a redraw that would give the same
+    // pixels is left out: the result list sets its range after every hit of
+    // a scan, and the thumb moves only now and then.
+    if (redraw && DrawnState(hwnd, s) != before) {
         Repaint(hwnd);
     }
     return true;

@@ -13,6 +13,7 @@
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 
 namespace wf::test {
@@ -196,6 +197,19 @@ class ScrollBarTest : public ControlsTest {
         }
         return out;
     }
+    // The bar's pixels on the composed screen, row by row.
+    std::vector<COLORREF> PixelsOf(HWND bar) {
+        std::vector<COLORREF> pixels;
+        const Point top_left = At(bar, 0, 0);
+        Rect client;
+        GetClientRect(bar, &client);
+        for (int y = 0; y < client.Height(); ++y) {
+            for (int x = 0; x < client.Width(); ++x) {
+                pixels.push_back(ReadScreenPixel(top_left.x + x, top_left.y + y));
+            }
+        }
+        return pixels;
+    }
     HWND bar_;
 };
 
@@ -242,6 +256,43 @@ TEST_F(ScrollBarTest, KeysSendTopAndBottomAndThePositionTravelsUnsigned) {
     int max = -1;
     EXPECT_TRUE(GetScrollRange(bar_, SB_CTL, &min, &max));
     EXPECT_EQ(max, 50000);
+}
+
+TEST_F(ScrollBarTest, ARedrawIsLeftOutOnlyWhenItWouldPaintTheSamePixels) {
+    struct Step {
+        const char* what;
+        int max;
+        int pos;
+        bool repaints;
+    };
+    // From 0..100 at 50; with no page the thumb keeps its length, so only
+    // a new thumb offset or a change between scrollable and not repaints.
+    const Step steps[] = {
+        {"the same range again", 100, 50, false},
+        {"a thumb moved by the position", 100, 80, true},
+        {"the same position again", 100, 80, false},
+        {"a thumb moved by the range", 300, 100, true},
+        {"a range too small to move the thumb a pixel", 301, 100, false},
+        {"nothing left to scroll: arrows greyed, thumb gone", 0, 0, true},
+        {"still nothing to scroll", 0, 0, false},
+        {"scrollable again, thumb at the top", 5, 0, true},
+        {"a longer range with the thumb still at the top", 1650, 0, false},
+    };
+    RunUntilIdle();
+    for (const Step& step : steps) {
+        SetScrollRange(bar_, SB_CTL, 0, step.max, true);
+        SetScrollPos(bar_, SB_CTL, step.pos, true);
+        Rect damage;
+        EXPECT_EQ(GetUpdateRect(bar_, &damage), step.repaints) << step.what;
+        RunUntilIdle();
+        const std::vector<COLORREF> shown = PixelsOf(bar_);
+        InvalidateRect(bar_, nullptr, false);
+        RunUntilIdle();
+        EXPECT_EQ(shown, PixelsOf(bar_)) << step.what << ": stale pixels";
+    }
+    SetScrollRange(bar_, SB_CTL, 0, 300, false);
+    Rect damage;
+    EXPECT_FALSE(GetUpdateRect(bar_, &damage)) << "asked not to redraw";
 }
 
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsItsCode) {
