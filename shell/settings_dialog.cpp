@@ -118,10 +118,14 @@ INT_PTR OnInitDialog(HWND dialog, WPARAM firstFocus) {
 }
 
 // The font-size field holds 8 to 16; anything else becomes 12, and the spin
-// control (which writes its buddy) shows it.
+// control (which writes its buddy) shows it. A lone "1" is left to be
+// continued: corrected at once, 10 to 16 could never be typed.
 void ApplyFontSizeRule(HWND dialog) {
     std::array<char16_t, kFieldTextUnits> text{};
     GetDlgItemText(dialog, kSettingsFontSizeFieldId, text.data(), static_cast<int>(text.size()));
+    if (std::u16string_view(text.data()) == u"1") {
+        return;
+    }
     const std::int32_t value = FontSizeFieldValue(text.data());
     SendDlgItemMessage(dialog, kFontSizeSpinId, UDM_SETPOS, 0,
                        MAKELPARAM(static_cast<unsigned>(value), 0));

@@ -599,6 +599,8 @@ TEST_F(SettingsDialogTest, NumberFieldsCorrectWhatIsTyped) {
     const Case cases[] = {
         {3, kSettingsFontSizeFieldId, kFontSizeSpinId, u"20", u"12"},
         {3, kSettingsFontSizeFieldId, kFontSizeSpinId, u"7", u"12"},
+        {3, kSettingsFontSizeFieldId, kFontSizeSpinId, u"14", u"14"},
+        {3, kSettingsFontSizeFieldId, kFontSizeSpinId, u"9", u"9"},
         {2, kSettingsMaxHitsFieldId, kSettingsMaxHitsSpinId, u"0", u"1"},
         {2, kSettingsMaxHitsFieldId, kSettingsMaxHitsSpinId, u"12345", u"9999"},
         {2, kSettingsMaxHitsFieldId, kSettingsMaxHitsSpinId, u"250", u"250"},
