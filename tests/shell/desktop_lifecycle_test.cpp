@@ -124,6 +124,8 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     const auto record = ReadRecord(out);
     const std::string err = ReadFileBytes(out.string() + ".err");
     ASSERT_EQ(record.count("status"), 1u) << "no record; standard error:\n" << err;
+    // The script stops early when the state never shows on the screen.
+    ASSERT_EQ(record.count("elapsed_ms"), 1u) << record.at("status") << "\n" << err;
     const long elapsed = std::stol(record.at("elapsed_ms"));
     std::printf("%s %s: ended with %s after %ld ms (busy ticks before: %s)\n", c.state, c.end,
                 record.at("status").c_str(), elapsed, record.at("busy_ticks").c_str());

@@ -24,6 +24,7 @@ state="$3"
 end="$4"
 out="$5"
 socket="$XDG_RUNTIME_DIR/Wordferret.instance"
+. "$(dirname "$0")/../../support/desktop_steps.sh"
 # In sanitizer builds the display libraries keep a few blocks until exit.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
@@ -51,8 +52,8 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 # Gone, or a zombie not yet reaped by this shell (which may reap it while
 # the state is read: then nothing is read).
 ended() {
-    state=$(awk '{ print $3 }' "/proc/$pid/stat" 2> /dev/null)
-    [ -z "$state" ] || [ "$state" = Z ]
+    process_state=$(awk '{ print $3 }' "/proc/$pid/stat" 2> /dev/null)
+    [ -z "$process_state" ] || [ "$process_state" = Z ]
 }
 
 wid=""
@@ -67,31 +68,51 @@ for _ in $(seq 40); do
     [ -S "$socket" ] && break
     sleep 0.25
 done
-# Let the start action (the dialog, where the settings ask for it) show.
-sleep 1
+window_geometry "$wid"
+# The state is reached when the window shows it; else the record says so.
+unreached() {
+    echo "status unreached:$1" > "$out"
+    kill -KILL "$pid"
+    exit 0
+}
 case "$state" in
+    idle)
+        wait_until settled || unreached "settled window"
+        ;;
+    dialog)
+        wait_until dialog_open || unreached "dialog at start-up"
+        ;;
     menu)
+        wait_until settled || unreached "settled window"
+        before=$(window_sum)
         # The File button at the left end of the menu bar.
         xdotool mousemove --window "$wid" 23 625 click 1
-        sleep 0.5
+        wait_until changed_from "$before" || unreached "File menu"
         ;;
     scan)
+        wait_until dialog_open || unreached "dialog at start-up"
         xdotool windowfocus --sync "$wid" type wort
         xdotool key Return
+        wait_until dialog_closed || unreached "dialog closing"
         sleep 0.5
         ;;
     popup)
+        wait_until dialog_open || unreached "dialog at start-up"
         xdotool windowfocus --sync "$wid" type haus
         xdotool key Return
-        sleep 1
+        wait_until dialog_closed || unreached "dialog closing"
+        wait_until settled || unreached "hits"
         xdotool mousemove --window "$wid" 5 28 mousedown 1 \
             mousemove --window "$wid" 300 28 mouseup 1
-        sleep 0.5
+        wait_until settled || unreached "selection"
         import -window root "$out.before.png"
+        before=$(window_sum)
         xdotool mousemove --window "$wid" 150 28 click 3
-        sleep 0.5
+        wait_until changed_from "$before" || unreached "pop-up menu"
         ;;
 esac
+# A scan keeps changing the status line; every other state comes to rest.
+[ "$state" = scan ] || wait_until settled || unreached "settled $state"
 import -window root "$out.png"
 if [ -S "$socket" ]; then listening=yes; else listening=no; fi
 before=$(ticks)

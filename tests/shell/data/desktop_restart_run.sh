@@ -47,8 +47,8 @@ windows=$(xdotool search --name '^Wordferret$' 2>/dev/null | wc -l)
 # Gone, or a zombie not yet reaped by this shell (which may reap it while
 # the state is read: then nothing is read).
 ended() {
-    state=$(awk '{ print $3 }' "/proc/$1/stat" 2> /dev/null)
-    [ -z "$state" ] || [ "$state" = Z ]
+    process_state=$(awk '{ print $3 }' "/proc/$1/stat" 2> /dev/null)
+    [ -z "$process_state" ] || [ "$process_state" = Z ]
 }
 
 kill -TERM "$second"
