@@ -49,7 +49,7 @@ class Backend {
 
 Backend& ActiveBackend();
 // Safe from any thread: makes a waiting back end return from WaitEvents
-// (the single-instance listener uses it).
+// (the single-instance listener and the stop-signal watcher use it).
 void WakeMainThread();
 // Replaces the active back end; false when it cannot start (SDL without a
 // display), in which case the old one stays.
