@@ -6,11 +6,11 @@
 #include "output/scratchpad_append.h"
 #include "output/scratchpad_file.h"
 #include "output/scratchpad_path.h"
-#include "platform/windows/messages.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "platform/shell/wait_cursor.h"
+#include "platform/windows/messages.h"
 #include "shell/texts/interface_texts.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_layout.h"
@@ -25,8 +25,8 @@ namespace {
 using ScratchpadPathBuffer = std::array<char16_t, kScratchpadPathUnits>;
 
 bool UserConfirms(HWND window, TextId text, TextId caption) {
-    return MessageBox(window, SelectText(text), SelectText(caption), MB_YESNO | MB_ICONEXCLAMATION) ==
-           IDYES;
+    return MessageBox(window, SelectText(text), SelectText(caption),
+                      MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // field's final blank back wherever the buffer happened to be written out.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -66,14 +66,12 @@ class StagedOutput {
             const __m128i span = _mm_set1_epi16(0x5F);
             const __m128i blank = _mm_set1_epi16(0x20);
             while (i + 8 <= stop) {
-                const __m128i units =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
                 // 0x20 <= unit < 0x80: unit - 0x20, saturated past 0x5F, is 0.
                 __m128i bad = _mm_subs_epu16(_mm_sub_epi16(units, low), span);
-                bad = _mm_xor_si128(_mm_cmpeq_epi16(bad, _mm_setzero_si128()),
-                                    _mm_set1_epi16(-1));
-                ((bad = _mm_or_si128(bad, _mm_cmpeq_epi16(units, _mm_set1_epi16(
-                                                                    static_cast<short>(kSpecial))))),
+                bad = _mm_xor_si128(_mm_cmpeq_epi16(bad, _mm_setzero_si128()), _mm_set1_epi16(-1));
+                ((bad = _mm_or_si128(
+                      bad, _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(kSpecial))))),
                  ...);
                 if (_mm_movemask_epi8(bad) != 0) {
                     break;
@@ -83,8 +81,7 @@ class StagedOutput {
                         *content = true;
                     }
                 }
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
-                                 _mm_packus_epi16(units, units));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
                 out += 8;
                 i += 8;
             }
@@ -132,8 +129,12 @@ class StagedOutput {
     // Writes out everything pending. False when any write fell short.
     bool Finish();
 
-    bool Failed() const { return failed_; }
-    TextEncoding Encoding() const { return encoding_; }
+    bool Failed() const {
+        return failed_;
+    }
+    TextEncoding Encoding() const {
+        return encoding_;
+    }
 
   private:
     void WriteOut();

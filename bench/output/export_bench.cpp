@@ -37,7 +37,8 @@ void FillResultList() {
     const char16_t expression[] = u"haus";
     std::copy(std::begin(expression), std::end(expression), SearchHistory[0].begin());
     std::ifstream in(WF_SOURCE_DIR "/resources/sample/de-en.txt", std::ios::binary);
-    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string sample((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     int parity = 0;
     for (;;) {
         std::size_t start = 0;
@@ -51,8 +52,8 @@ void FillResultList() {
             if (line.empty() || line[0] == '#') {
                 continue;
             }
-            std::string marked = "\x07" + std::string(line.substr(0, 3)) + "\x07" +
-                                 std::string(line.substr(3));
+            std::string marked =
+                "\x07" + std::string(line.substr(0, 3)) + "\x07" + std::string(line.substr(3));
             std::copy(marked.begin(), marked.end(), LineBuffer.begin());
             LineBuffer[marked.size()] = 0;
             if (AppendResultEntry(parity, false) == 0) {

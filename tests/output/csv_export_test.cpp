@@ -31,21 +31,21 @@ TEST_P(CsvTextTest, WritesRecordsAndFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CsvTextTest,
-    testing::Values(
-        CsvCase{"TwoHits", "@4Haus \n@6house \n@5Maus \n@7mouse \n", 0,
-                "\"Haus\",\"house\"\r\n\"Maus\",\"mouse\""},
-        CsvCase{"TwoTargetLinesGiveThreeFields", "@4a \n@6b \n@6c \n", 0, "\"a\",\"b\",\"c\""},
-        CsvCase{"QuotesAreDoubled", "@4say \"hi\" \n@6\"\" \n", 0,
-                "\"say \"\"hi\"\"\",\"\"\"\"\"\""},
-        CsvCase{"ATargetWithOnlyItsBlank", "@4a \n@6 \n", 0, "\"a\",\"\""},
-        // Marks and break opportunities vanish, soft breaks are blanks; only
-        // one final blank is taken back.
-        CsvCase{"MarksAndBreaks", "@4*Ha*us~x/y  \n", 0, "\"Hausx y \""},
-        // Lines of the help text end without a blank and lose nothing.
-        CsvCase{"GettingStartedLines", "@4First line\n@4Second\n", kFillGettingStarted,
-                "\"First line\"\r\n\"Second\""},
-        CsvCase{"CommasStayInTheirField", "@4a, b \n@6c \n", 0, "\"a, b\",\"c\""},
-        CsvCase{"EmptyList", "", 0, ""}),
+    testing::Values(CsvCase{"TwoHits", "@4Haus \n@6house \n@5Maus \n@7mouse \n", 0,
+                            "\"Haus\",\"house\"\r\n\"Maus\",\"mouse\""},
+                    CsvCase{"TwoTargetLinesGiveThreeFields", "@4a \n@6b \n@6c \n", 0,
+                            "\"a\",\"b\",\"c\""},
+                    CsvCase{"QuotesAreDoubled", "@4say \"hi\" \n@6\"\" \n", 0,
+                            "\"say \"\"hi\"\"\",\"\"\"\"\"\""},
+                    CsvCase{"ATargetWithOnlyItsBlank", "@4a \n@6 \n", 0, "\"a\",\"\""},
+                    // Marks and break opportunities vanish, soft breaks are blanks; only
+                    // one final blank is taken back.
+                    CsvCase{"MarksAndBreaks", "@4*Ha*us~x/y  \n", 0, "\"Hausx y \""},
+                    // Lines of the help text end without a blank and lose nothing.
+                    CsvCase{"GettingStartedLines", "@4First line\n@4Second\n", kFillGettingStarted,
+                            "\"First line\"\r\n\"Second\""},
+                    CsvCase{"CommasStayInTheirField", "@4a, b \n@6c \n", 0, "\"a, b\",\"c\""},
+                    CsvCase{"EmptyList", "", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CsvExportTest, HitsFromTheFormatterGiveOneRecordPerSourceLine) {

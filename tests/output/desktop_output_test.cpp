@@ -26,9 +26,9 @@ TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
     fs::copy_file(fs::path(WF_SOURCE_DIR) / "resources" / "sample" / "de-en.txt",
                   folder / "de-en.txt");
     const fs::path settings = folder / "wordferret.ini";
-    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" +
-                                 (folder / "de-en.txt").string() +
-                                 "\nStartMessage=German - English\nMaxHits=200\n");
+    WriteFileBytes(settings,
+                   "#!UTF-8\n[German - English]\nDataBase=" + (folder / "de-en.txt").string() +
+                       "\nStartMessage=German - English\nMaxHits=200\n");
     const fs::path scratchpad = folder / "de-en_pad.txt";
     const fs::path out = folder / "run";
     const int status = RunScriptUnderXvfb(

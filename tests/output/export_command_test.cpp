@@ -93,16 +93,27 @@ TEST_P(ExportDialogTest, AsksWithTheFormatsTitleAndFilters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExportDialogTest,
-    testing::Values(
-        DialogCase{"Html", kExportHtmlCommand, false, u"Export as HTML",
-                   {u"HTML Documents (*.htm)", u"All Files (*.*)"}},
-        DialogCase{"HtmlGerman", kExportHtmlCommand, true, u"Export als HTML",
-                   {u"HTML-Dokumente (*.htm)", u"Alle Dateien (*.*)"}},
-        DialogCase{"Csv", kExportCsvCommand, false, u"Export as CSV",
-                   {u"Text CSV (*.csv)", u"All Files (*.*)"}},
-        // The German list keeps the English description.
-        DialogCase{"CsvGerman", kExportCsvCommand, true, u"Export als CSV",
-                   {u"Text CSV (*.csv)", u"Alle Dateien (*.*)"}}),
+    testing::Values(DialogCase{"Html",
+                               kExportHtmlCommand,
+                               false,
+                               u"Export as HTML",
+                               {u"HTML Documents (*.htm)", u"All Files (*.*)"}},
+                    DialogCase{"HtmlGerman",
+                               kExportHtmlCommand,
+                               true,
+                               u"Export als HTML",
+                               {u"HTML-Dokumente (*.htm)", u"Alle Dateien (*.*)"}},
+                    DialogCase{"Csv",
+                               kExportCsvCommand,
+                               false,
+                               u"Export as CSV",
+                               {u"Text CSV (*.csv)", u"All Files (*.*)"}},
+                    // The German list keeps the English description.
+                    DialogCase{"CsvGerman",
+                               kExportCsvCommand,
+                               true,
+                               u"Export als CSV",
+                               {u"Text CSV (*.csv)", u"Alle Dateien (*.*)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportCommandTest, ANameWithAFinalDotIsSavedWithoutDotOrExtension) {

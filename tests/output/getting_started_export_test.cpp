@@ -43,8 +43,7 @@ TEST_F(GettingStartedExportTest, IsIso8859WithTheHelpTitleInBothLanguages) {
         ASSERT_EQ(ResultFillPos, kFillGettingStarted);
         const std::string page = Export(true);
         EXPECT_NE(page.find(std::string("charset=ISO-8859-1\">\n<title>") +
-                            (german ? "Hilfe zu Wordferret" : "Help for Wordferret") +
-                            "</title>"),
+                            (german ? "Hilfe zu Wordferret" : "Help for Wordferret") + "</title>"),
                   std::string::npos)
             << german;
         std::size_t rows = 0;

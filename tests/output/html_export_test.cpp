@@ -188,9 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"GettingStartedGerman", false, kFillGettingStarted, u"x", u"\u00E4", true,
                      "ISO-8859-1", "Hilfe zu Wordferret", Bytes({0xE4})},
         // The help text is looked at: a wide character in it means UTF-8.
-        EncodingCase{"GettingStartedWideText", false, kFillGettingStarted, u"x",
-                     u"\u00E4\u2013", false, "UTF-8", "Help for Wordferret",
-                     Bytes({0xC3, 0xA4, 0xE2, 0x80, 0x93})},
+        EncodingCase{"GettingStartedWideText", false, kFillGettingStarted, u"x", u"\u00E4\u2013",
+                     false, "UTF-8", "Help for Wordferret", Bytes({0xC3, 0xA4, 0xE2, 0x80, 0x93})},
         EncodingCase{"Scratchpad", false, kFillScratchpad, u"x", u"a ", false, "UTF-8",
                      "Wordferret Scratchpad", "a "},
         EncodingCase{"ScratchpadGermanIso", true, kFillScratchpad, u"x", u"\u00E4 ", true,

@@ -139,9 +139,9 @@ TEST_F(RealClientsTest, PythonsCsvModuleReadsOneRecordPerSourceLine) {
         const fs::path csv = dir_ / "hits.csv";
         ASSERT_EQ(Run({"--export-csv", csv.string(), expression}).exitStatus, 0);
 
-        const ProcessResult read = RunProcess(
-            "/usr/bin/env",
-            {"python3", WF_TEST_DATA_DIR "/read_csv_records.py", csv.string(), "utf-8"});
+        const ProcessResult read =
+            RunProcess("/usr/bin/env",
+                       {"python3", WF_TEST_DATA_DIR "/read_csv_records.py", csv.string(), "utf-8"});
         ASSERT_EQ(read.exitStatus, 0) << read.err;
         std::vector<std::vector<std::string>> expected;
         for (const ListLine& line : lines) {
@@ -169,8 +169,8 @@ TEST_F(RealClientsTest, ChromiumShowsOneRowPerListLineWithBoldMatchesAndItalicTa
     const fs::path dumped = dir_ / "dom.html";
     WriteFileBytes(dumped, dom.out);
     const ProcessResult rows = RunProcess(
-        "/bin/sh", {"-c", "python3 \"$0\" < \"$1\"", WF_TEST_DATA_DIR "/read_html_rows.py",
-                    dumped.string()});
+        "/bin/sh",
+        {"-c", "python3 \"$0\" < \"$1\"", WF_TEST_DATA_DIR "/read_html_rows.py", dumped.string()});
     ASSERT_EQ(rows.exitStatus, 0) << rows.err;
     const auto table = SplitTable(rows.out);
     ASSERT_EQ(table.size(), lines.size()) << rows.out;

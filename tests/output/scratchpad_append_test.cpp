@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"OneHit", {"Haus {n} :: house"}, 0, 0, "Haus {n} :: house\r\n"},
         // No mark toggles and no final blank reach the file.
         AppendCase{"MarksLeftOut", {"\x07Haus\x07 :: \x07house\x07 "}, 0, 0, "Haus :: house\r\n"},
-        AppendCase{"TwoHits", {"Haus :: house", "Maus :: mouse"}, 0, 1,
+        AppendCase{"TwoHits",
+                   {"Haus :: house", "Maus :: mouse"},
+                   0,
+                   1,
                    "Haus | Maus :: house | mouse\r\n"},
         AppendCase{"SubEntriesOnBothSides", {"a1 | a2 :: b1 | b2"}, 0, 0, "a1 | a2 :: b1 | b2\r\n"},
         // Two source lines in a row are joined, not glued together.
@@ -120,8 +123,7 @@ TEST_F(ScratchpadAppendTest, ASelectionStartingOnATargetLineTakesTheExpressionAs
 TEST_F(ScratchpadAppendTest, ASelectionEndingOnASourceLineTakesTheExpressionAsTarget) {
     StoreHits({"Haus :: house", "Maus :: mouse"});
     // From "Haus" to the end of "Maus", without the line end.
-    EXPECT_EQ(Append(EntryRange(0).first, IndexOf(u"Maus") + 4),
-              "Haus | Maus :: house | haus\r\n");
+    EXPECT_EQ(Append(EntryRange(0).first, IndexOf(u"Maus") + 4), "Haus | Maus :: house | haus\r\n");
 }
 
 TEST_F(ScratchpadAppendTest, TheNextLinesMarkAtTheSelectionsEndAddsNothing) {
@@ -170,16 +172,15 @@ TEST_P(AppendEncodingTest, EncodesAsTheDictionary) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, AppendEncodingTest,
-    testing::Values(
-        EncodingCase{"Utf8", false, u"\u00E4", u"\u00E4", Bytes({0xC3, 0xA4}) + " :: " +
-                                                              Bytes({0xC3, 0xA4}) + "\r\n"},
-        EncodingCase{"Iso8859", true, u"\u00E4", u"\u00E4", Bytes({0xE4}) + " :: " +
-                                                                Bytes({0xE4}) + "\r\n"},
-        // One character beyond the 16-bit range is one four-byte sequence; the
-        // half of a pair that a cut expression can leave is U+FFFD.
-        EncodingCase{"SurrogatePairs", false, u"x\xD83D", u"\U0001F600",
-                     "x" + Bytes({0xEF, 0xBF, 0xBD}) + " :: " + Bytes({0xF0, 0x9F, 0x98, 0x80}) +
-                         "\r\n"}),
+    testing::Values(EncodingCase{"Utf8", false, u"\u00E4", u"\u00E4",
+                                 Bytes({0xC3, 0xA4}) + " :: " + Bytes({0xC3, 0xA4}) + "\r\n"},
+                    EncodingCase{"Iso8859", true, u"\u00E4", u"\u00E4",
+                                 Bytes({0xE4}) + " :: " + Bytes({0xE4}) + "\r\n"},
+                    // One character beyond the 16-bit range is one four-byte sequence; the
+                    // half of a pair that a cut expression can leave is U+FFFD.
+                    EncodingCase{"SurrogatePairs", false, u"x\xD83D", u"\U0001F600",
+                                 "x" + Bytes({0xEF, 0xBF, 0xBD}) +
+                                     " :: " + Bytes({0xF0, 0x9F, 0x98, 0x80}) + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A line of `units` units: words of "abcdefghi" and blanks, an astral

@@ -104,19 +104,18 @@ TEST_P(ScratchpadBoxTest, ActsOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ScratchpadBoxTest,
-    testing::Values(
-        BoxCase{"ClearNo", false, false, IDNO, u"Clear Scratchpad",
-                u"The scratchpad content will be cleared. Continue?"},
-        BoxCase{"ClearYes", false, false, IDYES, u"Clear Scratchpad",
-                u"The scratchpad content will be cleared. Continue?"},
-        BoxCase{"ClearYesGerman", true, false, IDYES, u"Notizzettel leeren",
-                u"M\u00F6chten Sie den Inhalt des Notizzettels wirklich l\u00F6schen?"},
-        BoxCase{"DeleteNo", false, true, IDNO, u"Delete Scratchpad",
-                u"The scratchpad file will be deleted. Continue?"},
-        BoxCase{"DeleteYes", false, true, IDYES, u"Delete Scratchpad",
-                u"The scratchpad file will be deleted. Continue?"},
-        BoxCase{"DeleteNoGerman", true, true, IDNO, u"Notizzettel l\u00F6schen",
-                u"M\u00F6chten Sie die Notizzetteldatei wirklich l\u00F6schen?"}),
+    testing::Values(BoxCase{"ClearNo", false, false, IDNO, u"Clear Scratchpad",
+                            u"The scratchpad content will be cleared. Continue?"},
+                    BoxCase{"ClearYes", false, false, IDYES, u"Clear Scratchpad",
+                            u"The scratchpad content will be cleared. Continue?"},
+                    BoxCase{"ClearYesGerman", true, false, IDYES, u"Notizzettel leeren",
+                            u"M\u00F6chten Sie den Inhalt des Notizzettels wirklich l\u00F6schen?"},
+                    BoxCase{"DeleteNo", false, true, IDNO, u"Delete Scratchpad",
+                            u"The scratchpad file will be deleted. Continue?"},
+                    BoxCase{"DeleteYes", false, true, IDYES, u"Delete Scratchpad",
+                            u"The scratchpad file will be deleted. Continue?"},
+                    BoxCase{"DeleteNoGerman", true, true, IDNO, u"Notizzettel l\u00F6schen",
+                            u"M\u00F6chten Sie die Notizzetteldatei wirklich l\u00F6schen?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScratchpadCommandsTest, ClearAndDeleteAskNothingWithoutAFile) {
@@ -214,8 +213,8 @@ TEST_F(ScratchpadCommandsTest, AFailedAppendSaysSoOnTheStatusLine) {
         FailingFileServices = kFailWrite;
         EXPECT_EQ(AppendSelectionToScratchpad(window_, 0), 1);
         FailingFileServices = 0;
-        EXPECT_EQ(Status(), german ? u"Fehler beim Schreiben der Datei"
-                                   : u"Error while writing the file");
+        EXPECT_EQ(Status(),
+                  german ? u"Fehler beim Schreiben der Datei" : u"Error while writing the file");
         EXPECT_EQ(ReadFileBytes(Pad()), "");
     }
     // A write that works says nothing.

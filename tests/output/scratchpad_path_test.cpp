@@ -43,23 +43,20 @@ TEST_P(ScratchpadNameTest, DerivesTheNameFromTheDictionaryPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ScratchpadNameTest,
-    testing::Values(
-        NameCase{"/media/card/de-en.txt", "/media/card/de-en_pad.txt"},
-        NameCase{"\\Storage Card\\de-en.txt", "\\Storage Card\\de-en_pad.txt"},
-        // No extension, in a folder whose name holds a dot: the whole path.
-        NameCase{"/home/u/dict.d/de-en", "/home/u/dict.d/de-en_pad.txt"},
-        NameCase{"\\My.Documents\\words", "\\My.Documents\\words_pad.txt"},
-        // Only the last extension goes.
-        NameCase{"/d/de-en.utf8.txt", "/d/de-en.utf8_pad.txt"},
-        // A mixed path: the last separator of either kind counts.
-        NameCase{"/d/sub.x\\words", "/d/sub.x\\words_pad.txt"},
-        NameCase{"de-en.txt", "de-en_pad.txt"},
-        NameCase{"/d/words.", "/d/words_pad.txt"},
-        NameCase{"/d/.hidden", "/d/_pad.txt"},
-        NameCase{"/d/", "/d/_pad.txt"},
-        // Neither a dot nor a separator: no scratchpad.
-        NameCase{"words", nullptr},
-        NameCase{"", nullptr}));
+    testing::Values(NameCase{"/media/card/de-en.txt", "/media/card/de-en_pad.txt"},
+                    NameCase{"\\Storage Card\\de-en.txt", "\\Storage Card\\de-en_pad.txt"},
+                    // No extension, in a folder whose name holds a dot: the whole path.
+                    NameCase{"/home/u/dict.d/de-en", "/home/u/dict.d/de-en_pad.txt"},
+                    NameCase{"\\My.Documents\\words", "\\My.Documents\\words_pad.txt"},
+                    // Only the last extension goes.
+                    NameCase{"/d/de-en.utf8.txt", "/d/de-en.utf8_pad.txt"},
+                    // A mixed path: the last separator of either kind counts.
+                    NameCase{"/d/sub.x\\words", "/d/sub.x\\words_pad.txt"},
+                    NameCase{"de-en.txt", "de-en_pad.txt"},
+                    NameCase{"/d/words.", "/d/words_pad.txt"},
+                    NameCase{"/d/.hidden", "/d/_pad.txt"}, NameCase{"/d/", "/d/_pad.txt"},
+                    // Neither a dot nor a separator: no scratchpad.
+                    NameCase{"words", nullptr}, NameCase{"", nullptr}));
 
 class ScratchpadPathTest : public testing::Test {
   protected:

@@ -234,9 +234,8 @@ TEST_F(OutputOptionsTest, OptionsThatDoNotGoTogether) {
 
 TEST_F(OutputOptionsTest, ADictionaryFromAPipeLosesNoByte) {
     for (const char* dictionary : {"/dev/stdin", "/proc/self/fd/0"}) {
-        const test::ProcessResult result =
-            RunShell(std::string("printf 'Haus :: house\\n' | \"$0\" --dict ") + dictionary +
-                     " haus");
+        const test::ProcessResult result = RunShell(
+            std::string("printf 'Haus :: house\\n' | \"$0\" --dict ") + dictionary + " haus");
         EXPECT_EQ(result.exitStatus, 0) << dictionary << result.err;
         EXPECT_EQ(result.out, "Haus\n  house\n");
     }

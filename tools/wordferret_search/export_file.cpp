@@ -30,7 +30,8 @@ bool WriteExportFile(ExportFormat format, const std::string& file, std::FILE* er
         format == ExportFormat::Html ? WriteHtmlExport(stream) : WriteCsvExport(stream);
     const int writeError = errno;
     if (!stream.Close() || !written) {
-        std::fprintf(err, "wordferret-search: writing %s failed: %s\n", QuotedArgument(file).c_str(),
+        std::fprintf(err, "wordferret-search: writing %s failed: %s\n",
+                     QuotedArgument(file).c_str(),
                      writeError != 0 ? std::strerror(writeError) : "write error");
         return false;
     }

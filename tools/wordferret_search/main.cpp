@@ -67,4 +67,3 @@ int main(int argc, char** argv) {
     }
     return FinishStandardOutput(RunCommand(parsed.options));
 }
-

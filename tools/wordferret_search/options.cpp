@@ -97,12 +97,14 @@ ParseOutcome ParseOptions(int argc, const char* const* argv) {
     if (options.command != Command::None && options.command != Command::Search &&
         options.command != Command::Scratchpad && options.command != Command::Help &&
         options.command != Command::Version && (exporting || options.appendToScratchpad)) {
-        return Fail("--export-html, --export-csv and --append-to-scratchpad go with a search "
-                    "or --scratchpad only");
+        return Fail(
+            "--export-html, --export-csv and --append-to-scratchpad go with a search "
+            "or --scratchpad only");
     }
     if (options.appendToScratchpad && (exporting || options.search.countOnly)) {
-        return Fail("--append-to-scratchpad prints the hits; it takes no --export-html, "
-                    "--export-csv or --count");
+        return Fail(
+            "--append-to-scratchpad prints the hits; it takes no --export-html, "
+            "--export-csv or --count");
     }
     if (exporting && options.search.countOnly) {
         return Fail("--export-html and --export-csv take no --count");

@@ -79,7 +79,7 @@ int RunScratchpad(const Options& options, std::FILE* out, std::FILE* err) {
     if (options.exportFormat != ExportFormat::None) {
         ResultFillPos = kFillScratchpad;
         return WriteExportFile(options.exportFormat, options.exportFile, err) ? kExitHits
-                                                                             : kExitTrouble;
+                                                                              : kExitTrouble;
     }
     PrintResultEntries(out, WantsColor(options.search.color, out));
     ResultFillPos = kFillScratchpad;
