@@ -42,7 +42,8 @@ struct CountLoop {
 
 using CountFunction = int (*)(const std::uint8_t*, int, int);
 
-// AVX-512 would gain nothing: the counted pieces are short.
+// At most AVX2, as before: the pieces counted are short (256 bytes in
+// FindNthLineFeed).
 CountFunction PickCount() {
     if (ProcessorSimdLevel() >= SimdLevel::Avx2) {
         return &Avx2Ops::Enter<CountLoop>;
