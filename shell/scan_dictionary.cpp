@@ -11,6 +11,7 @@
 #include "shell/message_pump.h"
 #include "shell/task_bar_block.h"
 #include "shell/texts/scan_status_text.h"
+#include "view/list_metrics.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_layout.h"
 #include "view/result_painting.h"
@@ -37,7 +38,7 @@ class MainWindowScanSink final : public ScanSink {
     }
 
     void ShowHit() override {
-        RowCount = std::max(RowCount, 0) + LayOutResultText(window_, entryStart_);
+        RowCount = std::max(RowCount, 0) + LayOutResultText(window_, entryStart_, widths_);
         SetListScrollRange(PaintResultList(window_, entryStart_), true);
     }
 
@@ -62,6 +63,8 @@ class MainWindowScanSink final : public ScanSink {
   private:
     HWND window_;
     std::int32_t entryStart_ = 0;
+    // The fonts stay the same while a scan runs.
+    UnitWidthCache widths_;
 };
 
 }  // namespace

@@ -29,6 +29,30 @@ int ViewFontIndex(bool marked, bool italic) {
     return (marked ? kFontSemiBold : 0) + (italic ? kFontItalic : 0);
 }
 
+UnitWidthCache::UnitWidthCache() {
+    for (auto& widths : latin1_) {
+        widths.fill(kUnknown);
+    }
+}
+
+int UnitWidthCache::Measure(HDC dc, int fontIndex, int begin, int end) {
+    int width = 0;
+    for (int i = begin; i < end; ++i) {
+        const char16_t unit = ResultBuffer[i];
+        std::int16_t* known = unit < 256 ? &latin1_[fontIndex][unit] : nullptr;
+        if (known != nullptr && *known != kUnknown) {
+            width += *known;
+            continue;
+        }
+        const int measured = MeasureResultText(dc, fontIndex, i, i + 1);
+        if (known != nullptr && measured >= 0 && measured <= INT16_MAX) {
+            *known = static_cast<std::int16_t>(measured);
+        }
+        width += measured;
+    }
+    return width;
+}
+
 int MeasureResultText(HDC dc, int fontIndex, int begin, int end) {
     if (end <= begin) {
         return 0;

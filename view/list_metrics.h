@@ -6,9 +6,13 @@
 //   y0  top of the first row: StatusLineHeight + 3 below the client top
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/drawing/color.h"
 #include "platform/drawing/gdi_handles.h"
 #include "platform/drawing/geometry.h"
+#include "view/view_resources.h"
 
 namespace wf {
 
@@ -33,5 +37,19 @@ int ViewFontIndex(bool marked, bool italic);
 
 // Width of units [begin, end) of ResultBuffer in the given view font.
 int MeasureResultText(HDC dc, int fontIndex, int begin, int end);
+
+// The same widths from the widths of single units, each measured once: a
+// run of text is as wide as its units together. Good for as long as
+// ViewFonts stay the same; a scan keeps one, as the fonts change only while
+// no scan runs. Units beyond Latin-1 are measured every time.
+class UnitWidthCache {
+  public:
+    UnitWidthCache();
+    int Measure(HDC dc, int fontIndex, int begin, int end);
+
+  private:
+    static constexpr std::int16_t kUnknown = -1;
+    std::array<std::array<std::int16_t, 256>, kViewFontCount> latin1_;
+};
 
 }  // namespace wf

@@ -29,8 +29,8 @@ void DeleteUnit(int index) {
 
 class RowBreaker {
   public:
-    RowBreaker(HDC dc, int usableWidth, int blankWidth)
-        : dc_(dc), usableWidth_(usableWidth), blankWidth_(blankWidth) {}
+    RowBreaker(HDC dc, int usableWidth, int blankWidth, UnitWidthCache* widths)
+        : dc_(dc), usableWidth_(usableWidth), blankWidth_(blankWidth), widths_(widths) {}
 
     std::int32_t Run(int start) {
         std::int32_t rows = 0;
@@ -103,12 +103,15 @@ class RowBreaker {
     }
 
     int Measure(int begin, int end) const {
-        return MeasureResultText(dc_, ViewFontIndex(marked_, target_), begin, end);
+        const int font = ViewFontIndex(marked_, target_);
+        return widths_ != nullptr ? widths_->Measure(dc_, font, begin, end)
+                                  : MeasureResultText(dc_, font, begin, end);
     }
 
     HDC dc_;
     int usableWidth_;
     int blankWidth_;
+    UnitWidthCache* widths_;
     std::int32_t breaks_ = 0;
     bool target_ = false;
     int indent_ = 0;
@@ -119,9 +122,7 @@ class RowBreaker {
     int pending_ = 0;
 };
 
-}  // namespace
-
-std::int32_t LayOutResultText(HWND window, std::int32_t start) {
+std::int32_t LayOutText(HWND window, std::int32_t start, UnitWidthCache* widths) {
     if (start < 0 || start >= static_cast<std::int32_t>(kResultBufferUnits) ||
         ResultBuffer[start] == 0) {
         return 0;
@@ -130,10 +131,20 @@ std::int32_t LayOutResultText(HWND window, std::int32_t start) {
     Rect client;
     GetClientRect(window, &client);
     const ListMetrics metrics = MeasureListMetrics(dc, client);
-    RowBreaker breaker(dc, client.Width() - kScrollBarRoom, metrics.blankWidth);
+    RowBreaker breaker(dc, client.Width() - kScrollBarRoom, metrics.blankWidth, widths);
     const std::int32_t rows = breaker.Run(start);
     ReleaseDC(window, dc);
     return rows;
+}
+
+}  // namespace
+
+std::int32_t LayOutResultText(HWND window, std::int32_t start) {
+    return LayOutText(window, start, nullptr);
+}
+
+std::int32_t LayOutResultText(HWND window, std::int32_t start, UnitWidthCache& widths) {
+    return LayOutText(window, start, &widths);
 }
 
 }  // namespace wf

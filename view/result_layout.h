@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/windows/handles.h"
+#include "view/list_metrics.h"
 
 namespace wf {
 
@@ -18,5 +19,7 @@ namespace wf {
 // and returns its number of display rows; 0 when the unit at `start` is 0.
 // While the list holds search hits, ResultFillPos follows every deleted 8.
 std::int32_t LayOutResultText(HWND window, std::int32_t start);
+// The same, measuring through `widths` (see UnitWidthCache).
+std::int32_t LayOutResultText(HWND window, std::int32_t start, UnitWidthCache& widths);
 
 }  // namespace wf

@@ -9,6 +9,10 @@
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "platform/drawing/device_context.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/fonts/font_face.h"
+#include "platform/windows/window.h"
 #include "tests/view/list_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 #include "view/result_layout.h"
@@ -68,6 +72,15 @@ TEST_P(ResultLayoutTest, BreaksRowsAsWorkedOut) {
     EXPECT_EQ(BufferText(), ResultText(c.laidOut));
 }
 
+TEST_P(ResultLayoutTest, BreaksTheSameThroughAWidthCache) {
+    const LayoutCase& c = GetParam();
+    MakeWindow(c.clientWidth, 200);
+    StoreText(ResultText(c.text));
+    UnitWidthCache widths;
+    EXPECT_EQ(LayOutResultText(window_, 0, widths), c.rows);
+    EXPECT_EQ(BufferText(), ResultText(c.laidOut));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ResultLayoutTest, ::testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -118,6 +131,51 @@ TEST_F(LayoutTest, DeletedBreakOpportunityKeepsFillPositionInStep) {
     ASSERT_EQ(AppendResultEntry(1, false), 1);
     EXPECT_EQ(LayOutResultText(window_, second), 2);
     EXPECT_EQ(BufferText(), ResultText("@4Hausboot \n@6houseboat \n@5Boot \n@7boat \n"));
+}
+
+// The test font gives every unit of a font the same width; the system font
+// does not, so this is where a width cache could go wrong.
+TEST_F(LayoutTest, WidthCacheBreaksSystemFontTextAsMeasuringDoes) {
+    struct TestFontsAfterwards {
+        ~TestFontsAfterwards() { SetFontSource(FontSourceKind::Test); }
+    } restore;
+    SetFontSource(FontSourceKind::System);
+    for (int i = 0; i < kViewFontCount; ++i) {
+        FontDescription description;
+        description.height = -kTestFontPixels;
+        description.weight = (i & kFontSemiBold) != 0 ? FW_SEMIBOLD : FW_NORMAL;
+        description.italic = (i & kFontItalic) != 0;
+        DeleteObject(ViewFonts[i]);
+        ViewFonts[i] = CreateFontIndirect(description);
+        ASSERT_TRUE(ViewFonts[i]);
+    }
+    MakeWindow(300, 200);
+    // Latin-1 and wider units, a surrogate pair, marks across words, target
+    // lines, a word wider than the row; laid out at many widths, so that a
+    // unit measured too wide or too narrow in any font moves some break.
+    const std::u16string entries[] = {
+        ResultText("@4das *Haus*boot {n}; Hausboote {pl} \n@6houseboat; *house* boat \n"),
+        u"\x05Stra\u00DFe \u20AC 12 \U0001F600 sch\u00F6n \x07Haus\x07t\u00FCr \n"
+        u"\x07street \x07" u"door\x07 way; Donaudampfschifffahrtsgesellschaft \n",
+        ResultText("@4iiii *iiii WWWW* WWWW iiii *W i W i* \n@6iiii WWWW *iiii WWWW* iW iW \n"),
+    };
+    for (int width = 90; width <= 300; width += 3) {
+        MoveWindow(window_, 0, 0, width, 200, false);
+        StoreText(u"");
+        std::int32_t measuredRows = 0;
+        for (const std::u16string& entry : entries) {
+            measuredRows += LayOutResultText(window_, AppendText(entry));
+        }
+        const std::u16string measured = BufferText();
+        StoreText(u"");
+        UnitWidthCache widths;  // one for all entries, as a scan keeps it
+        std::int32_t cachedRows = 0;
+        for (const std::u16string& entry : entries) {
+            cachedRows += LayOutResultText(window_, AppendText(entry), widths);
+        }
+        EXPECT_EQ(cachedRows, measuredRows) << "width " << width;
+        EXPECT_EQ(BufferText(), measured) << "width " << width;
+    }
 }
 
 TEST_F(LayoutTest, FillPositionUntouchedForProgramTexts) {
