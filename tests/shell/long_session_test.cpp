@@ -1,6 +1,7 @@
 // A long session in one process: the real main window driven through its
 // commands a thousand times (searches from the search dialog; every tenth
-// time also both exports through the save dialog, the list's pop-up menu,
+// time also both exports through the save dialog, a selection appended to
+// the scratchpad through the list's pop-up menu,
 // the scratchpad shown, the About box and the settings dialog, confirmed,
 // which saves the settings and rebuilds the fonts). After the first ten rounds and at
 // the end, the process's memory and open descriptors and the platform's
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -224,21 +226,31 @@ class LongSessionTest : public MainWindowTest {
     }
 
     // A selection dragged over the first row, and its pop-up menu opened
-    // with the right button and dismissed.
-    void OpenAndDismissPopup() {
+    // with the right button: Append to Scratchpad adds one line to the
+    // scratchpad file.
+    void AppendSelectionThroughPopup() {
         const int firstRow = StatusLineHeight + 8;
         InjectPenDown({7, firstRow});
         InjectPenMove({200, firstRow});
         InjectPenUp({200, firstRow});
         RunUntilIdle();
         ASSERT_GT(SelectionLength, 0) << "no selection to open the pop-up on";
+        const fs::path pad = *folder_ / "dictionary_pad.txt";
+        const std::string before = ReadFileBytes(pad);
         InjectRightButtonDown({100, firstRow});
         RunSteps({[firstRow] {
             EXPECT_TRUE(FindWindow(u"wf_popup_menu", nullptr)) << "no pop-up menu opened";
             InjectPenUp({100, firstRow});
-            InjectKeyPress(VK_ESCAPE);
+            InjectKeyPress(VK_DOWN);  // Copy
+            InjectKeyPress(VK_DOWN);  // Append to Scratchpad
+            InjectKeyPress(VK_RETURN);
         }});
         EXPECT_FALSE(FindWindow(u"wf_popup_menu", nullptr));
+        const std::string after = ReadFileBytes(pad);
+        EXPECT_EQ(after.compare(0, before.size(), before), 0) << "the scratchpad lost its lines";
+        EXPECT_EQ(std::count(after.begin() + static_cast<long>(before.size()), after.end(), '\n'),
+                  1)
+            << "not one line appended";
     }
 
     void Round(int round) {
@@ -249,7 +261,7 @@ class LongSessionTest : public MainWindowTest {
         EXPECT_EQ(status, first->second) << "the same search ended differently";
         if (round % kExtrasEvery == 0) {
             ExportBoth(expression);
-            OpenAndDismissPopup();
+            AppendSelectionThroughPopup();
             ShowScratchpadAndAbout();
             ConfirmSettings();
         }
@@ -287,6 +299,9 @@ TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
         ASSERT_FALSE(HasFatalFailure()) << "round " << round;
     }
     const Footprint end = Measure();
+    const std::string pad = ReadFileBytes(*folder_ / "dictionary_pad.txt");
+    EXPECT_EQ(std::count(pad.begin(), pad.end(), '\n'), 2 + kRounds / kExtrasEvery)
+        << "every pop-up's Append to Scratchpad adds its line";
     Print("before:", before);
     Print("after 10 rounds:", settled);
     Print("after 1000:", end);
