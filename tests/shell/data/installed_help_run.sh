@@ -10,10 +10,22 @@ out="$2"
 # our own leaks are checked by the headless tests.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
+. "$(dirname "$0")/../../support/desktop_steps.sh"
 
 shot() {
-    sleep "${2:-0.7}"
     import -window root "$out.$1.png"
+}
+
+# Where two screenshots differ: sets w, h, left and top (w 0 when nowhere).
+changed() {
+    box=$(convert "$out.$1.png" "$out.$2.png" -compose difference -composite \
+        -threshold 0 -format '%@' info: 2>/dev/null)
+    w=${box%%x*}
+    rest=${box#*x}
+    h=${rest%%+*}
+    rest=${rest#*+}
+    left=${rest%%+*}
+    top=${rest#*+}
 }
 
 WF_BACKEND=sdl WF_ZOOM=1 "$program" &
@@ -26,33 +38,28 @@ for _ in $(seq 50); do
 done
 [ -n "$window" ] || { kill "$pid"; exit 3; }
 xdotool getwindowgeometry --shell "$window" > "$out.geometry"
-. "$out.geometry"
-shot start 1.5
-
-# Where two screenshots differ, as W H LEFT TOP (0 0 ... when nowhere).
-changed() {
-    box=$(convert "$out.$1.png" "$out.$2.png" -compose difference -composite \
-        -threshold 0 -format '%@' info: 2>/dev/null)
-    w=${box%%x*}
-    rest=${box#*x}
-    h=${rest%%+*}
-    rest=${rest#*+}
-    left=${rest%%+*}
-    top=${rest#*+}
-}
+window_geometry "$window"
+sleep 0.5
+wait_until settled
+shot start
 
 # File is the menu bar's first button, at the bottom left. Its menu opens
 # upwards with Help on top; Help's sub-menu opens beside it with About on
 # top. Each is found where the screen changed.
+before=$(window_sum)
 xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
+wait_until changed_from "$before" && wait_until settled
 shot file
 changed start file
+before=$(window_sum)
 xdotool mousemove $((left + 30)) $((top + 12)) click 1
+wait_until changed_from "$before" && wait_until settled
 shot help
 changed file help
 xdotool mousemove $((left + w - 40)) $((top + 12))
 sleep 0.3
 xdotool click 1
+wait_until dialog_open && wait_until settled
 shot about
 
 # The box is where the screen changed; its OK button is the template's,
@@ -62,6 +69,7 @@ echo "$w x $h at $left, $top" > "$out.box"
 if [ "$w" -gt 0 ] && [ "$h" -gt 0 ]; then
     xdotool mousemove $((left + w * 113 / 139)) $((top + h / 5)) click 1
 fi
+wait_until dialog_closed && wait_until settled
 shot closed
 
 xdotool key ctrl+q
