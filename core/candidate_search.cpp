@@ -17,14 +17,14 @@ constexpr std::array<std::uint16_t, 256> MakeByteFrequencies() {
     for (auto& v : f) {
         v = 5;
     }
-    constexpr const char* letters = "etaoinshrdlcumwfgypbvkjxqz";
-    constexpr std::uint16_t letterFrequency[26] = {1100, 550, 500, 350, 550, 700, 500, 350, 550,
-                                                   300,  300, 250, 300, 200, 120, 150, 200, 60,
-                                                   100,  150, 80,  100, 20,  20,  10,  60};
+    constexpr const char* kLetters = "etaoinshrdlcumwfgypbvkjxqz";
+    constexpr std::uint16_t kLetterFrequency[26] = {1100, 550, 500, 350, 550, 700, 500, 350, 550,
+                                                    300,  300, 250, 300, 200, 120, 150, 200, 60,
+                                                    100,  150, 80,  100, 20,  20,  10,  60};
     for (int i = 0; i < 26; ++i) {
-        const auto lower = static_cast<unsigned char>(letters[i]);
-        f[lower] = letterFrequency[i];
-        f[lower - 32] = static_cast<std::uint16_t>(letterFrequency[i] / 8 + 5);
+        const auto lower = static_cast<unsigned char>(kLetters[i]);
+        f[lower] = kLetterFrequency[i];
+        f[lower - 32] = static_cast<std::uint16_t>(kLetterFrequency[i] / 8 + 5);
     }
     f[' '] = 1500;
     for (unsigned char c : {';', ',', '{', '}', ':', '|'}) {

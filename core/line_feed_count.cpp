@@ -67,15 +67,15 @@ int CountLineFeeds(const std::uint8_t* data, int from, int end) {
 int FindNthLineFeed(const std::uint8_t* data, int from, int end, int n) {
     // Whole pieces are counted at vector speed; the piece holding the nth LF
     // is searched byte by byte.
-    constexpr int piece = 256;
+    constexpr int kPiece = 256;
     int i = from;
-    while (end - i > piece) {
-        const int inPiece = CountLineFeeds(data, i, i + piece);
+    while (end - i > kPiece) {
+        const int inPiece = CountLineFeeds(data, i, i + kPiece);
         if (inPiece >= n) {
             break;
         }
         n -= inPiece;
-        i += piece;
+        i += kPiece;
     }
     for (; i < end; ++i) {
         if (data[i] == kLineFeedByte && --n == 0) {

@@ -21,7 +21,7 @@ class SegmentCursor {
         }
     }
 
-    std::size_t remaining() const { return remaining_; }
+    std::size_t Remaining() const { return remaining_; }
 
     // Yields the next segment as [begin, end).
     void Take(std::size_t* begin, std::size_t* end) {
@@ -58,8 +58,8 @@ class EntryWriter {
         return position_ > lineStart ? ResultBuffer[position_ - 1] : char16_t{0};
     }
 
-    std::size_t position() const { return position_; }
-    bool overflow() const { return overflow_; }
+    std::size_t Position() const { return position_; }
+    bool Overflow() const { return overflow_; }
 
   private:
     std::size_t position_;
@@ -91,7 +91,7 @@ std::size_t ConvertCharacter(std::size_t index, std::size_t end, bool iso8859, E
 void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool iso8859,
                       EntryWriter& out) {
     out.Put(flag);
-    const std::size_t textStart = out.position();
+    const std::size_t textStart = out.Position();
     std::size_t i = begin;
     while (i < end && LineBuffer[i] == kBlank) {
         ++i;
@@ -99,7 +99,7 @@ void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool is
     while (i < end) {
         i += ConvertCharacter(i, end, iso8859, out);
     }
-    if (out.position() == textStart || out.Last(textStart) != kBlank) {
+    if (out.Position() == textStart || out.Last(textStart) != kBlank) {
         out.Put(kBlank);
     }
     out.Put(kLineEnd);
@@ -156,11 +156,11 @@ int AppendResultEntry(int parity, bool keepSides) {
         // Alternate, first side first; the second side's last segment waits
         // until the first side has none left.
         bool firstsTurn = true;
-        while (first.remaining() + second.remaining() > 0 && !out.overflow()) {
+        while (first.Remaining() + second.Remaining() > 0 && !out.Overflow()) {
             const bool takeFirst =
                 firstsTurn
-                    ? first.remaining() > 0
-                    : second.remaining() == 0 || (second.remaining() == 1 && first.remaining() > 0);
+                    ? first.Remaining() > 0
+                    : second.Remaining() == 0 || (second.Remaining() == 1 && first.Remaining() > 0);
             std::size_t begin = 0;
             std::size_t end = 0;
             if (takeFirst) {
@@ -175,12 +175,12 @@ int AppendResultEntry(int parity, bool keepSides) {
         }
     }
 
-    if (out.overflow()) {
+    if (out.Overflow()) {
         ResultBuffer[start] = 0;
         return 0;
     }
-    ResultBuffer[out.position()] = 0;
-    ResultFillPos = static_cast<std::int32_t>(out.position());
+    ResultBuffer[out.Position()] = 0;
+    ResultFillPos = static_cast<std::int32_t>(out.Position());
     return 1;
 }
 

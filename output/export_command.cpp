@@ -25,7 +25,7 @@ void ExportResultList(HWND window, int command) {
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<std::uint32_t>(path.size());
     dialog.lpstrTitle = SelectText(html ? TextId::ExportAsHtml : TextId::ExportAsCsv);
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    dialog.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
 
     SetInputPanelVisible(true);
     const bool chosen = GetSaveFileName(&dialog);

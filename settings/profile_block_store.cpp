@@ -63,7 +63,7 @@ class BlockWriter {
                                        kLineBufferSize - length_, format, value);
         length_ += written > 0 ? static_cast<std::size_t>(written) : 0;
     }
-    std::size_t length() const { return length_; }
+    std::size_t Length() const { return length_; }
 
   private:
     std::size_t length_ = 0;
@@ -186,7 +186,7 @@ std::size_t BuildProfileBlock(const SettingsFields& fields) {
         block.Number("\r\nOutputFormat=%d", display);
     }
     block.Number("\r\nSwitchLanguage=%d\r\n\r\n", FlagsValue(fields));
-    return block.length();
+    return block.Length();
 }
 
 bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {

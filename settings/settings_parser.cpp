@@ -96,7 +96,7 @@ void ApplyIntegerKey(const IntegerKey& key, std::int32_t value, const ProfileFie
 // The line's text in WideScratch, without its line end.
 struct Line {
     std::size_t length;
-    std::u16string_view text() const { return {WideScratch.data(), length}; }
+    std::u16string_view Text() const { return {WideScratch.data(), length}; }
 };
 
 // Decodes the line's bytes into WideScratch. False when the parse must end.
@@ -279,7 +279,7 @@ std::int32_t ParseSettings(std::size_t length, std::int32_t* blockP, std::int32_
         if (!DecodeLine(offset, lineBytes, &line)) {
             break;
         }
-        const std::u16string_view text = line.text();
+        const std::u16string_view text = line.Text();
         if (IsHeader(text)) {
             if (dialog != nullptr) {
                 const std::u16string_view name = SectionName(text);

@@ -80,7 +80,7 @@ bool RegisterMainWindowClass() {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.procedure = MainWindowProc;
     windowClass.background = GetStockObject(WHITE_BRUSH);
-    windowClass.class_name = MainWindowClassName();
+    windowClass.className = MainWindowClassName();
     return RegisterClass(windowClass);
 }
 

@@ -22,7 +22,7 @@ void AddDictionaryFile(HWND dialog, std::int32_t entryBeforeAdd) {
     chooser.nMaxFile = static_cast<std::uint32_t>(path.size());
     chooser.lpstrInitialDir = DictionaryBrowseFolder();
     chooser.lpstrTitle = SelectText(TextId::AddDictionary);
-    chooser.Flags = OFN_FILEMUSTEXIST;
+    chooser.flags = OFN_FILEMUSTEXIST;
     const bool chosen = GetOpenFileName(&chooser);
 
     SettingsFields& fields = SettingsDialogFields;

@@ -64,7 +64,7 @@ void FillResultList() {
     }
 }
 
-void Export(benchmark::State& state, bool (*Write)(ByteStream&), const char* target) {
+void Export(benchmark::State& state, bool (*writeList)(ByteStream&), const char* target) {
     FillResultList();
     std::string path = target;
     if (path.empty()) {
@@ -82,7 +82,7 @@ void Export(benchmark::State& state, bool (*Write)(ByteStream&), const char* tar
         const std::string sized = pattern;
         ByteStream file;
         file.Open(std::u16string(sized.begin(), sized.end()).c_str(), OpenMode::Write);
-        Write(file);
+        writeList(file);
         bytes = static_cast<std::size_t>(file.Tell());
         file.Close();
         unlink(pattern);
@@ -91,7 +91,7 @@ void Export(benchmark::State& state, bool (*Write)(ByteStream&), const char* tar
         ByteStream file;
         file.Open(widePath.c_str(), OpenMode::Write);
         file.SetUnbuffered();
-        benchmark::DoNotOptimize(Write(file));
+        benchmark::DoNotOptimize(writeList(file));
         file.Close();
     }
     if (std::string_view(target).empty()) {

@@ -49,8 +49,8 @@ class CountingSink final : public ScanSink {
         ResultFillPos = 0;
         return AppendResultEntry(parity, false);
     }
-    void ShowOutcome(ScanOutcome, int hits, int) override { hits_ = hits; }
-    int hits_ = 0;
+    void ShowOutcome(ScanOutcome, int hits, int) override { hits = hits; }
+    int hits = 0;
 
   private:
     bool wantsText_;
@@ -73,7 +73,7 @@ void Scan(benchmark::State& state, const char16_t* expression, ScanMethod method
         MemoryDictionarySource source(reinterpret_cast<const std::uint8_t*>(dictionary.data()),
                                       dictionary.size(), 65536);
         ScanDictionarySource(source, sink, method);
-        hits = sink.hits_;
+        hits = sink.hits;
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(dictionary.size()));

@@ -91,8 +91,8 @@ class CountingSink final : public ScanSink {
   public:
     bool WantsHitText() const override { return false; }
     int StoreHit(int) override { return 1; }
-    void ShowOutcome(ScanOutcome, int hits, int) override { hits_ = hits; }
-    int hits_ = 0;
+    void ShowOutcome(ScanOutcome, int hits, int) override { hits = hits; }
+    int hits = 0;
 };
 
 // Stores every hit as the window does, and nothing more.
@@ -133,7 +133,7 @@ Times CountScan() {
     Stopwatch watch;
     RunDictionaryScan(DictionaryPath.data(), sink);
     const Times taken = watch.Read();
-    if (sink.hits_ < 0) {
+    if (sink.hits < 0) {
         std::abort();
     }
     return taken;

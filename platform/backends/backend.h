@@ -27,8 +27,8 @@ class Backend {
     virtual BackendKind Kind() const = 0;
     // Turns pending outside events into queued input; never blocks.
     virtual void PollEvents() = 0;
-    // Blocks until an event arrives or timeout_ms passes (-1: no limit).
-    virtual void WaitEvents(int timeout_ms) = 0;
+    // Blocks until an event arrives or timeoutMs passes (-1: no limit).
+    virtual void WaitEvents(int timeoutMs) = 0;
     // Shows the composed screen if it changed since the last call.
     virtual void Present() = 0;
     virtual std::uint32_t NowMs() = 0;

@@ -50,7 +50,7 @@ ScriptItem Item(ItemKind kind, Point point = {}, int value = 0) {
 struct HeadlessState {
     std::deque<ScriptItem> script;
     std::uint32_t clock = 0;
-    std::function<bool()> idle_hook;
+    std::function<bool()> idleHook;
     std::u16string primarySelection;
 };
 
@@ -122,15 +122,15 @@ class HeadlessBackend final : public Backend {
         }
     }
 
-    void WaitEvents(int timeout_ms) override {
+    void WaitEvents(int timeoutMs) override {
         if (DeliverNext()) {
             return;
         }
-        if (timeout_ms >= 0) {
-            Headless.clock += static_cast<std::uint32_t>(timeout_ms);
+        if (timeoutMs >= 0) {
+            Headless.clock += static_cast<std::uint32_t>(timeoutMs);
             return;
         }
-        if (Headless.idle_hook && Headless.idle_hook()) {
+        if (Headless.idleHook && Headless.idleHook()) {
             return;
         }
         std::fprintf(stderr,
@@ -158,7 +158,7 @@ namespace detail {
 
 std::unique_ptr<Backend> MakeHeadlessBackend() {
     Headless.script.clear();
-    Headless.idle_hook = nullptr;
+    Headless.idleHook = nullptr;
     Headless.clock = 0;
     Headless.primarySelection.clear();
     return std::make_unique<HeadlessBackend>();
@@ -222,7 +222,7 @@ int PendingInjectedInput() {
 }
 
 void SetHeadlessIdleHook(std::function<bool()> hook) {
-    Headless.idle_hook = std::move(hook);
+    Headless.idleHook = std::move(hook);
 }
 
 int RunUntilIdle() {

@@ -22,16 +22,16 @@ namespace wf {
 // the test font source.
 void StartHeadless(Size screen = {480, 640});
 
-void InjectPenDown(Point screen_point);
-void InjectRightButtonDown(Point screen_point);
-void InjectPenMove(Point screen_point);
-void InjectPenUp(Point screen_point);
-void InjectTap(Point screen_point);  // down and up
+void InjectPenDown(Point screenPoint);
+void InjectRightButtonDown(Point screenPoint);
+void InjectPenMove(Point screenPoint);
+void InjectPenUp(Point screenPoint);
+void InjectTap(Point screenPoint);  // down and up
 // delta in WHEEL_DELTA units a notch, positive away from the user.
 void InjectMouseWheel(Point screenPoint, int delta);
-void InjectKeyDown(int virtual_key);
-void InjectKeyUp(int virtual_key);
-void InjectKeyPress(int virtual_key);  // down and up
+void InjectKeyDown(int virtualKey);
+void InjectKeyUp(int virtualKey);
+void InjectKeyPress(int virtualKey);  // down and up
 void InjectText(const char16_t* text);
 void InjectPause(std::uint32_t ms);
 void InjectCloseRequest();

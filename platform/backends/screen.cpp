@@ -41,7 +41,7 @@ const Surface& ComposeScreen() {
     // The desktop shows only where no window covers it; a full-screen main
     // window, the usual case, saves the fill.
     bool covered = false;
-    for (HWND top : detail::Windows.z_order) {
+    for (HWND top : detail::Windows.zOrder) {
         const detail::WindowRecord* w = detail::Find(top);
         if (w != nullptr && detail::IsStyleVisible(*w) &&
             Intersect(w->rect, Screen.surface.Bounds()) == Screen.surface.Bounds() &&
@@ -52,15 +52,15 @@ const Surface& ComposeScreen() {
     if (!covered) {
         Screen.surface.Fill(kDesktopPixel);
     }
-    for (HWND top : detail::Windows.z_order) {
+    for (HWND top : detail::Windows.zOrder) {
         const detail::WindowRecord* w = detail::Find(top);
         if (w == nullptr || !detail::IsStyleVisible(*w)) {
             continue;
         }
-        const Rect on_screen = Intersect(w->rect, Screen.surface.Bounds());
-        for (int y = on_screen.top; y < on_screen.bottom; ++y) {
-            const Pixel* in = w->surface.Row(y - w->rect.top) + (on_screen.left - w->rect.left);
-            std::copy_n(in, on_screen.Width(), Screen.surface.Row(y) + on_screen.left);
+        const Rect onScreen = Intersect(w->rect, Screen.surface.Bounds());
+        for (int y = onScreen.top; y < onScreen.bottom; ++y) {
+            const Pixel* in = w->surface.Row(y - w->rect.top) + (onScreen.left - w->rect.left);
+            std::copy_n(in, onScreen.Width(), Screen.surface.Row(y) + onScreen.left);
         }
     }
     return Screen.surface;
@@ -75,10 +75,10 @@ void ResizeScreen(Size size) {
     }
     detail::Windows.screen = size;
     MarkScreenDirty();
-    const std::vector<HWND> tops = detail::Windows.z_order;
+    const std::vector<HWND> tops = detail::Windows.zOrder;
     for (HWND top : tops) {
         const detail::WindowRecord* w = detail::Find(top);
-        if (w != nullptr && w->follows_screen) {
+        if (w != nullptr && w->followsScreen) {
             // Keep the distance to the bottom edge (a window fitted above the
             // menu bar stays above it) and fill the width.
             const Rect r = w->rect;

@@ -155,10 +155,10 @@ class SdlBackend final : public Backend {
         }
     }
 
-    void WaitEvents(int timeout_ms) override {
+    void WaitEvents(int timeoutMs) override {
         PresentNow();
         SDL_Event e;
-        const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
+        const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
         if (got != 0) {
             Handle(e);
             PollEvents();
@@ -166,7 +166,7 @@ class SdlBackend final : public Backend {
     }
 
     void Present() override {
-        if (IsScreenDirty() && SDL_GetTicks() - last_present_ >= kMinPresentIntervalMs) {
+        if (IsScreenDirty() && SDL_GetTicks() - lastPresent_ >= kMinPresentIntervalMs) {
             PresentNow();
         }
     }
@@ -207,11 +207,11 @@ class SdlBackend final : public Backend {
     }
 
     void SetWaitCursor(bool on) override {
-        if (wait_cursor_ == nullptr) {
-            wait_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-            arrow_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        if (waitCursor_ == nullptr) {
+            waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+            arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         }
-        SDL_SetCursor(on ? wait_cursor_ : arrow_cursor_);
+        SDL_SetCursor(on ? waitCursor_ : arrowCursor_);
     }
 
     void RaiseDesktopWindow() override { SDL_RaiseWindow(window_); }
@@ -270,7 +270,7 @@ class SdlBackend final : public Backend {
         const SDL_Rect dest{0, 0, screen_.cx * zoom_, screen_.cy * zoom_};
         SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
         SDL_RenderPresent(renderer_);
-        last_present_ = SDL_GetTicks();
+        lastPresent_ = SDL_GetTicks();
     }
 
     Point ToScreen(int x, int y) const { return {x / zoom_, y / zoom_}; }
@@ -348,11 +348,11 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Cursor* wait_cursor_ = nullptr;
-    SDL_Cursor* arrow_cursor_ = nullptr;
+    SDL_Cursor* waitCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
     Size screen_;
     int zoom_ = 1;
-    std::uint32_t last_present_ = 0;
+    std::uint32_t lastPresent_ = 0;
 };
 
 }  // namespace

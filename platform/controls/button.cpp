@@ -99,7 +99,7 @@ void Paint(HWND hwnd, ButtonState& s) {
     const HDC hdc = BeginPaint(hwnd, &ps);
     Rect client;
     GetClientRect(hwnd, &client);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
     char16_t text[256];
     GetWindowText(hwnd, text, 256);
     if (IsCheckBox(hwnd)) {
@@ -107,7 +107,7 @@ void Paint(HWND hwnd, ButtonState& s) {
     } else {
         PaintPushButton(hwnd, hdc, s, client, text);
     }
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 

@@ -22,7 +22,7 @@ inline constexpr char16_t kListPopupClass[] = u"wf_combo_list";
 struct ComboState {
     StringList list;
     HFONT font;
-    int full_height = 0;  // box and open list together
+    int fullHeight = 0;  // box and open list together
     bool focused = false;
     bool dropped = false;
     HWND popup;
@@ -53,16 +53,16 @@ void FitBox(HWND hwnd, const ComboState& s) {
 void PaintBox(HWND hwnd, const ComboState& s) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
     Rect c;
     GetClientRect(hwnd, &c);
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
     const bool enabled = IsWindowEnabled(hwnd);
-    const COLORREF text_color = enabled ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF textColor = enabled ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     FillRect(hdc, &c, background);
     DrawOutline(hdc, c, GetSysColor(COLOR_BTNSHADOW));
-    const int arrow_w = std::min(c.Width() / 2, ScrollBarWidth());
-    const Rect arrow{c.right - arrow_w, c.top, c.right, c.bottom};
+    const int arrowW = std::min(c.Width() / 2, ScrollBarWidth());
+    const Rect arrow{c.right - arrowW, c.top, c.right, c.bottom};
     DrawButtonFace(hdc, arrow, s.dropped);
     DrawArrow(hdc, arrow, ArrowDirection::Down,
               enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
@@ -72,12 +72,12 @@ void PaintBox(HWND hwnd, const ComboState& s) {
     }
     if (s.list.Valid(s.list.Selection())) {
         SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, s.focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
-        Rect text_rect{field.left + 3, field.top, field.right - 1, field.bottom};
-        DrawText(hdc, s.list.At(s.list.Selection()).c_str(), -1, &text_rect,
+        SetTextColor(hdc, s.focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor);
+        Rect textRect{field.left + 3, field.top, field.right - 1, field.bottom};
+        DrawText(hdc, s.list.At(s.list.Selection()).c_str(), -1, &textRect,
                  DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 
@@ -93,7 +93,7 @@ void PaintPopup(HWND popup) {
     FillColor(hdc, c, GetSysColor(COLOR_WINDOW));
     DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
     if (s != nullptr) {
-        const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s->font));
+        const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s->font));
         const int h = LineHeightOf(hdc) + 2;
         SetBkMode(hdc, TRANSPARENT);
         for (int i = 0; i < s->list.Count(); ++i) {
@@ -107,7 +107,7 @@ void PaintPopup(HWND popup) {
             ExtTextOut(hdc, row.left + 3, row.top + 1, ETO_CLIPPED, &row, s->list.At(i).c_str(),
                        -1);
         }
-        SelectObject(hdc, old_font);
+        SelectObject(hdc, oldFont);
     }
     EndPaint(popup, &ps);
 }
@@ -226,8 +226,8 @@ void DropDown(HWND hwnd, ComboState& s) {
     NotifyParent(hwnd, CBN_DROPDOWN);
     Rect box;
     GetWindowRect(hwnd, &box);
-    const int rows_fit = std::max(1, (s.full_height - box.Height()) / EntryHeight(hwnd, s));
-    const int rows = std::min(s.list.Count(), std::max(rows_fit, std::min(s.list.Count(), 3)));
+    const int rowsFit = std::max(1, (s.fullHeight - box.Height()) / EntryHeight(hwnd, s));
+    const int rows = std::min(s.list.Count(), std::max(rowsFit, std::min(s.list.Count(), 3)));
     const int height = rows * EntryHeight(hwnd, s) + 2;
     const Size screen = GetScreenSize();
     int top = box.bottom;
@@ -261,7 +261,7 @@ LRESULT HandleMessage(HWND hwnd, ComboState& s, UINT message, WPARAM wParam, LPA
     switch (message) {
         case WM_CREATE: {
             const auto* params = reinterpret_cast<const CreateParams*>(lParam);
-            s.full_height = params != nullptr ? params->rect.Height() : 0;
+            s.fullHeight = params != nullptr ? params->rect.Height() : 0;
             FitBox(hwnd, s);
             return 0;
         }

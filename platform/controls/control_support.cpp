@@ -175,20 +175,20 @@ bool IsInputHeldByPopup(UINT message) {
     }
 }
 
-HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color) {
+HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolorMessage, int fallbackColor) {
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(hdc, GetSysColor(fallback_color));
+    SetBkColor(hdc, GetSysColor(fallbackColor));
     SetBkMode(hdc, TRANSPARENT);
     const HWND parent = GetParent(control);
     if (parent) {
-        const LRESULT answer = SendMessage(parent, ctlcolor_message, static_cast<WPARAM>(hdc.value),
-                                           control.ToParam());
+        const LRESULT answer =
+            SendMessage(parent, ctlcolorMessage, static_cast<WPARAM>(hdc.value), control.ToParam());
         const HBRUSH brush{static_cast<std::uint32_t>(answer)};
         if (answer != 0 && GetObjectKind(brush) == GdiObjectKind::Brush) {
             return brush;
         }
     }
-    return GetSysColorBrush(fallback_color);
+    return GetSysColorBrush(fallbackColor);
 }
 
 void FillColor(HDC hdc, const Rect& rect, COLORREF color) {

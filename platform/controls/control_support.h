@@ -73,10 +73,10 @@ HFONT GetUiFont();
 
 // ---- Colour request ------------------------------------------------------------
 // Sets the context's default colours for a control, asks the parent with
-// `ctlcolor_message` (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT, ...) and returns
+// `ctlcolorMessage` (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT, ...) and returns
 // the brush to erase with: the parent's when it answered one, else `fallback`.
 // The parent may have changed the text and background colours.
-HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolor_message, int fallback_color);
+HBRUSH RequestControlColors(HWND control, HDC hdc, UINT ctlcolorMessage, int fallbackColor);
 
 // ---- Common messages --------------------------------------------------------------
 // Marks the whole control for painting on the next WM_PAINT.

@@ -30,10 +30,10 @@ struct EditState {
     bool focused = false;
     bool selecting = false;
     int limit = kDefaultLimit;
-    int scroll_x = 0;  // single-line: pixels scrolled off to the left
-    int top_row = 0;   // multi-line: first row shown
+    int scrollX = 0;  // single-line: pixels scrolled off to the left
+    int topRow = 0;   // multi-line: first row shown
     std::vector<EditRow> rows;
-    bool rows_valid = false;
+    bool rowsValid = false;
     HWND bar;
 };
 
@@ -65,7 +65,7 @@ Rect TextArea(HWND hwnd, const EditState& s) {
 }
 
 void EnsureRows(HWND hwnd, EditState& s) {
-    if (s.rows_valid) {
+    if (s.rowsValid) {
         return;
     }
     if (!IsMultiLine(hwnd)) {
@@ -76,7 +76,7 @@ void EnsureRows(HWND hwnd, EditState& s) {
         s.rows = s.model.WrapRows(std::max(TextArea(hwnd, s).Width(), 1),
                                   [hdc](const char16_t* t, int n) { return Measure(hdc, t, n); });
     }
-    s.rows_valid = true;
+    s.rowsValid = true;
 }
 
 int VisibleRows(HWND hwnd, const EditState& s) {
@@ -93,7 +93,7 @@ void UpdateBar(HWND hwnd, EditState& s) {
     info.nMin = 0;
     info.nMax = static_cast<int>(s.rows.size()) - 1;
     info.nPage = static_cast<UINT>(VisibleRows(hwnd, s));
-    info.nPos = s.top_row;
+    info.nPos = s.topRow;
     SetScrollInfo(s.bar, SB_CTL, &info, true);
 }
 
@@ -103,24 +103,24 @@ void ScrollToCaret(HWND hwnd, EditState& s) {
     if (IsMultiLine(hwnd)) {
         const int row = RowOfPosition(s.rows, s.model.Caret());
         const int visible = VisibleRows(hwnd, s);
-        if (row < s.top_row) {
-            s.top_row = row;
-        } else if (row >= s.top_row + visible) {
-            s.top_row = row - visible + 1;
+        if (row < s.topRow) {
+            s.topRow = row;
+        } else if (row >= s.topRow + visible) {
+            s.topRow = row - visible + 1;
         }
         UpdateBar(hwnd, s);
         return;
     }
     ControlFontContext dc(hwnd, s.font);
-    const int caret_x = Measure(dc.Get(), s.model.Text().data(), s.model.Caret());
+    const int caretX = Measure(dc.Get(), s.model.Text().data(), s.model.Caret());
     const int width = std::max(area.Width() - 1, 1);
-    if (caret_x - s.scroll_x < 0) {
-        s.scroll_x = std::max(0, caret_x - width / 3);
-    } else if (caret_x - s.scroll_x > width) {
-        s.scroll_x = caret_x - width;
+    if (caretX - s.scrollX < 0) {
+        s.scrollX = std::max(0, caretX - width / 3);
+    } else if (caretX - s.scrollX > width) {
+        s.scrollX = caretX - width;
     }
     if (!HasStyle(hwnd, ES_AUTOHSCROLL)) {
-        s.scroll_x = 0;
+        s.scrollX = 0;
     }
 }
 
@@ -130,7 +130,7 @@ void Moved(HWND hwnd, EditState& s) {
 }
 
 void Changed(HWND hwnd, EditState& s) {
-    s.rows_valid = false;
+    s.rowsValid = false;
     Moved(hwnd, s);
     NotifyParent(hwnd, EN_CHANGE);
 }
@@ -140,11 +140,11 @@ int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
     EnsureRows(hwnd, s);
     const Rect area = TextArea(hwnd, s);
     int row = 0;
-    int x0 = area.left - s.scroll_x;
+    int x0 = area.left - s.scrollX;
     if (IsMultiLine(hwnd)) {
         const int line = ControlLineHeight(hwnd, s.font);
         row =
-            std::clamp(s.top_row + (p.y - area.top) / line, 0, static_cast<int>(s.rows.size()) - 1);
+            std::clamp(s.topRow + (p.y - area.top) / line, 0, static_cast<int>(s.rows.size()) - 1);
         x0 = area.left;
     }
     const EditRow r = s.rows[static_cast<std::size_t>(row)];
@@ -162,18 +162,18 @@ int PositionFromPoint(HWND hwnd, EditState& s, Point p) {
 }
 
 void DrawRow(HDC hdc, const EditState& s, const EditRow& r, int x, int y, const Rect& clip,
-             COLORREF text_color) {
+             COLORREF textColor) {
     const char16_t* text = s.model.Text().data();
-    const int sel_start = std::clamp(s.model.SelectionStart(), r.start, r.end);
-    const int sel_end = std::clamp(s.model.SelectionEnd(), r.start, r.end);
-    const int pieces[4] = {r.start, sel_start, sel_end, r.end};
+    const int selStart = std::clamp(s.model.SelectionStart(), r.start, r.end);
+    const int selEnd = std::clamp(s.model.SelectionEnd(), r.start, r.end);
+    const int pieces[4] = {r.start, selStart, selEnd, r.end};
     for (int k = 0; k < 3; ++k) {
         const int count = pieces[k + 1] - pieces[k];
         if (count <= 0) {
             continue;
         }
         const bool selected = k == 1;
-        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
+        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor);
         SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
         SetBkMode(hdc, selected ? OPAQUE : TRANSPARENT);
         ExtTextOut(hdc, x, y, ETO_CLIPPED, &clip, text + pieces[k], count);
@@ -185,13 +185,13 @@ void Paint(HWND hwnd, EditState& s) {
     EnsureRows(hwnd, s);
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
     Rect client;
     GetClientRect(hwnd, &client);
     const bool plain = IsReadOnly(hwnd) || !IsWindowEnabled(hwnd);
     const HBRUSH background =
         RequestControlColors(hwnd, hdc, plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, COLOR_WINDOW);
-    const COLORREF text_color =
+    const COLORREF textColor =
         IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     FillRect(hdc, &client, background);
     if (HasStyle(hwnd, WS_BORDER)) {
@@ -199,26 +199,26 @@ void Paint(HWND hwnd, EditState& s) {
     }
     const Rect area = TextArea(hwnd, s);
     const int line = LineHeightOf(hdc);
-    const int first = IsMultiLine(hwnd) ? s.top_row : 0;
-    const int caret_row = RowOfPosition(s.rows, s.model.Caret());
+    const int first = IsMultiLine(hwnd) ? s.topRow : 0;
+    const int caretRow = RowOfPosition(s.rows, s.model.Caret());
     // A single line sits in the middle of the control.
-    const int single_top = area.top + std::max(0, (area.Height() - line) / 2);
+    const int singleTop = area.top + std::max(0, (area.Height() - line) / 2);
     for (int row = first; row < static_cast<int>(s.rows.size()); ++row) {
-        const int y = IsMultiLine(hwnd) ? area.top + (row - first) * line : single_top;
+        const int y = IsMultiLine(hwnd) ? area.top + (row - first) * line : singleTop;
         if (y >= area.bottom) {
             break;
         }
-        const int x = area.left - (IsMultiLine(hwnd) ? 0 : s.scroll_x);
+        const int x = area.left - (IsMultiLine(hwnd) ? 0 : s.scrollX);
         const EditRow& r = s.rows[static_cast<std::size_t>(row)];
-        DrawRow(hdc, s, r, x, y, area, text_color);
-        if (s.focused && row == caret_row && !s.model.HasSelection()) {
+        DrawRow(hdc, s, r, x, y, area, textColor);
+        if (s.focused && row == caretRow && !s.model.HasSelection()) {
             const int cx =
                 x + Measure(hdc, s.model.Text().data() + r.start, s.model.Caret() - r.start);
             const Rect caret = Intersect({cx, y, cx + 1, y + line}, area);
-            FillColor(hdc, caret, text_color);
+            FillColor(hdc, caret, textColor);
         }
     }
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 
@@ -245,7 +245,7 @@ int VerticalNeighbour(HWND hwnd, EditState& s, int direction) {
     const Rect area = TextArea(hwnd, s);
     const int line = LineHeightOf(dc.Get());
     return PositionFromPoint(hwnd, s,
-                             {area.left + x, area.top + (target - s.top_row) * line + line / 2});
+                             {area.left + x, area.top + (target - s.topRow) * line + line / 2});
 }
 
 void KeyDown(HWND hwnd, EditState& s, int key) {
@@ -387,7 +387,7 @@ void ScrollRows(HWND hwnd, EditState& s, int code, int thumb) {
     EnsureRows(hwnd, s);
     const int visible = VisibleRows(hwnd, s);
     const int last = std::max(0, static_cast<int>(s.rows.size()) - visible);
-    int top = s.top_row;
+    int top = s.topRow;
     switch (code) {
         case SB_LINEUP:
             --top;
@@ -415,8 +415,8 @@ void ScrollRows(HWND hwnd, EditState& s, int code, int thumb) {
             return;
     }
     top = std::clamp(top, 0, last);
-    if (top != s.top_row) {
-        s.top_row = top;
+    if (top != s.topRow) {
+        s.topRow = top;
         UpdateBar(hwnd, s);
         Repaint(hwnd);
     }
@@ -435,7 +435,7 @@ void Resize(HWND hwnd, EditState& s) {
     if (s.bar) {
         PlaceOwnScrollBar(hwnd, s.bar);
     }
-    s.rows_valid = false;
+    s.rowsValid = false;
     ScrollToCaret(hwnd, s);
     Repaint(hwnd);
 }
@@ -473,7 +473,7 @@ LRESULT HandleMessage(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_SETFONT:
             s.font = HFONT{static_cast<std::uint32_t>(wParam)};
-            s.rows_valid = false;
+            s.rowsValid = false;
             Repaint(hwnd);
             return 0;
         case WM_PAINT:
@@ -497,8 +497,8 @@ LRESULT HandleMessage(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPAR
             std::u16string next = text != nullptr ? text : u"";
             if (next != s.model.Text()) {
                 s.model.SetText(std::move(next));
-                s.top_row = 0;
-                s.scroll_x = 0;
+                s.topRow = 0;
+                s.scrollX = 0;
                 Changed(hwnd, s);
             }
             return 1;

@@ -118,51 +118,51 @@ std::vector<EditRow> EditText::WrapRows(
     int width, const std::function<int(const char16_t*, int)>& measure) const {
     std::vector<EditRow> rows;
     const int length = Length();
-    int line_start = 0;
+    int lineStart = 0;
     while (true) {
         // One hard line: up to a CR LF, LF or the end.
-        int line_end = line_start;
-        while (line_end < length && text_[line_end] != u'\n' && text_[line_end] != u'\r') {
-            ++line_end;
+        int lineEnd = lineStart;
+        while (lineEnd < length && text_[lineEnd] != u'\n' && text_[lineEnd] != u'\r') {
+            ++lineEnd;
         }
-        int row_start = line_start;
+        int rowStart = lineStart;
         do {
-            int fit = row_start;
+            int fit = rowStart;
             int used = 0;
-            while (fit < line_end) {
+            while (fit < lineEnd) {
                 const int w = measure(text_.data() + fit, 1);
-                if (used + w > width && fit > row_start) {
+                if (used + w > width && fit > rowStart) {
                     break;
                 }
                 used += w;
                 ++fit;
             }
-            int row_end = fit;
+            int rowEnd = fit;
             int next = fit;
-            if (fit < line_end && text_[fit] == u' ') {
+            if (fit < lineEnd && text_[fit] == u' ') {
                 next = fit + 1;  // the blank that did not fit ends the row
-            } else if (fit < line_end) {
+            } else if (fit < lineEnd) {
                 // Break after the last blank of the row when there is one.
-                for (int i = fit; i > row_start; --i) {
+                for (int i = fit; i > rowStart; --i) {
                     if (text_[i - 1] == u' ') {
-                        row_end = i - 1;
+                        rowEnd = i - 1;
                         next = i;
                         break;
                     }
                 }
             }
-            rows.push_back({row_start, row_end});
-            row_start = next;
-        } while (row_start < line_end);
-        if (line_end >= length) {
+            rows.push_back({rowStart, rowEnd});
+            rowStart = next;
+        } while (rowStart < lineEnd);
+        if (lineEnd >= length) {
             break;
         }
-        line_start = line_end + 1;
-        if (text_[line_end] == u'\r' && line_start < length && text_[line_start] == u'\n') {
-            ++line_start;
+        lineStart = lineEnd + 1;
+        if (text_[lineEnd] == u'\r' && lineStart < length && text_[lineStart] == u'\n') {
+            ++lineStart;
         }
-        if (line_start >= length) {
-            rows.push_back({line_start, line_start});
+        if (lineStart >= length) {
+            rows.push_back({lineStart, lineStart});
             break;
         }
     }

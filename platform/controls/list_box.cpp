@@ -26,9 +26,9 @@ struct ListBoxState {
     bool focused = false;
     HWND bar;
     // The last tap, for double-tap recognition.
-    int last_tap_index = -1;
-    std::uint32_t last_tap_time = 0;
-    Point last_tap_point;
+    int lastTapIndex = -1;
+    std::uint32_t lastTapTime = 0;
+    Point lastTapPoint;
 };
 
 int ItemHeight(HWND hwnd, const ListBoxState& s) {
@@ -92,11 +92,11 @@ void Changed(HWND hwnd, ListBoxState& s) {
 void Paint(HWND hwnd, ListBoxState& s) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
     Rect client;
     GetClientRect(hwnd, &client);
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
-    const COLORREF text_color =
+    const COLORREF textColor =
         IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     FillRect(hdc, &client, background);
     if (GetWindowStyle(hwnd) & WS_BORDER) {
@@ -115,13 +115,13 @@ void Paint(HWND hwnd, ListBoxState& s) {
             FillColor(hdc, row, GetSysColor(COLOR_HIGHLIGHT));
         }
         SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_color);
+        SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor);
         ExtTextOut(hdc, area.left + 3, y + 1, ETO_CLIPPED, &row, s.list.At(i).c_str(), -1);
         if (selected && s.focused) {
             DrawOutline(hdc, row, GetSysColor(COLOR_3DDKSHADOW));
         }
     }
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 
@@ -154,20 +154,20 @@ void PenDown(HWND hwnd, ListBoxState& s, Point p) {
         return;
     }
     const std::uint32_t now = GetTickCount();
-    const bool double_tap = index == s.last_tap_index && now - s.last_tap_time <= kDoubleTapMs &&
-                            std::abs(p.x - s.last_tap_point.x) <= kDoubleTapSlop &&
-                            std::abs(p.y - s.last_tap_point.y) <= kDoubleTapSlop;
+    const bool doubleTap = index == s.lastTapIndex && now - s.lastTapTime <= kDoubleTapMs &&
+                           std::abs(p.x - s.lastTapPoint.x) <= kDoubleTapSlop &&
+                           std::abs(p.y - s.lastTapPoint.y) <= kDoubleTapSlop;
     UserSelect(hwnd, s, index);
-    if (double_tap) {
-        s.last_tap_index = -1;
+    if (doubleTap) {
+        s.lastTapIndex = -1;
         if (Notifies(hwnd)) {
             NotifyParent(hwnd, LBN_DBLCLK);
         }
         return;
     }
-    s.last_tap_index = index;
-    s.last_tap_time = now;
-    s.last_tap_point = p;
+    s.lastTapIndex = index;
+    s.lastTapTime = now;
+    s.lastTapPoint = p;
 }
 
 void Scroll(HWND hwnd, ListBoxState& s, int code, int thumb) {

@@ -29,25 +29,25 @@ struct ScrollBarState {
     int page = 0;
     int pos = 0;
     Part pressed = Part::None;
-    int track_pos = 0;
-    int drag_offset = 0;  // pen offset from the thumb's top at the grab
+    int trackPos = 0;
+    int dragOffset = 0;  // pen offset from the thumb's top at the grab
 };
 
 struct Layout {
     Rect up, track, thumb, down;
 };
 
-int ThumbLength(const ScrollBarState& s, int track_length, int arrow) {
+int ThumbLength(const ScrollBarState& s, int trackLength, int arrow) {
     const int span = s.max - s.min + 1;
     int length = arrow;
     if (s.page > 0 && span > 0) {
         length = std::max(arrow / 2,
-                          static_cast<int>(static_cast<long long>(track_length) * s.page / span));
+                          static_cast<int>(static_cast<long long>(trackLength) * s.page / span));
     }
-    return std::min(length, track_length);
+    return std::min(length, trackLength);
 }
 
-Layout LayOut(HWND hwnd, const ScrollBarState& s, int shown_pos) {
+Layout LayOut(HWND hwnd, const ScrollBarState& s, int shownPos) {
     Rect c;
     GetClientRect(hwnd, &c);
     const int arrow = std::min(c.Width(), c.Height() / 2);
@@ -55,13 +55,13 @@ Layout LayOut(HWND hwnd, const ScrollBarState& s, int shown_pos) {
     l.up = {c.left, c.top, c.right, c.top + arrow};
     l.down = {c.left, c.bottom - arrow, c.right, c.bottom};
     l.track = {c.left, l.up.bottom, c.right, l.down.top};
-    const int track_length = l.track.Height();
-    const int thumb = ThumbLength(s, track_length, arrow);
+    const int trackLength = l.track.Height();
+    const int thumb = ThumbLength(s, trackLength, arrow);
     const int last = std::max(s.min, s.max - std::max(s.page - 1, 0));
-    const int room = track_length - thumb;
+    const int room = trackLength - thumb;
     int offset = 0;
     if (last > s.min && room > 0) {
-        const int p = std::clamp(shown_pos, s.min, last);
+        const int p = std::clamp(shownPos, s.min, last);
         offset = static_cast<int>(static_cast<long long>(room) * (p - s.min) / (last - s.min));
     }
     l.thumb = {c.left, l.track.top + offset, c.right, l.track.top + offset + thumb};
@@ -114,14 +114,14 @@ int CodeOf(Part part) {
     }
 }
 
-int PositionAt(HWND hwnd, const ScrollBarState& s, int thumb_top) {
+int PositionAt(HWND hwnd, const ScrollBarState& s, int thumbTop) {
     const Layout l = LayOut(hwnd, s, s.min);
     const int room = l.track.Height() - l.thumb.Height();
     const int last = std::max(s.min, s.max - std::max(s.page - 1, 0));
     if (room <= 0) {
         return s.min;
     }
-    const int offset = std::clamp(thumb_top - l.track.top, 0, room);
+    const int offset = std::clamp(thumbTop - l.track.top, 0, room);
     return s.min +
            static_cast<int>((static_cast<long long>(offset) * (last - s.min) + room / 2) / room);
 }
@@ -130,7 +130,7 @@ void Paint(HWND hwnd, const ScrollBarState& s) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
     const bool tracking = s.pressed == Part::Thumb;
-    const Layout l = LayOut(hwnd, s, tracking ? s.track_pos : s.pos);
+    const Layout l = LayOut(hwnd, s, tracking ? s.trackPos : s.pos);
     FillColor(hdc, l.track, GetSysColor(COLOR_SCROLLBAR));
     DrawOutline(hdc, l.track, GetSysColor(COLOR_BTNSHADOW));
     const bool enabled = IsWindowEnabled(hwnd) && Scrollable(s);
@@ -153,8 +153,8 @@ void PenDown(HWND hwnd, ScrollBarState& s, Point p) {
     SetCapture(hwnd);
     if (s.pressed == Part::Thumb) {
         const Layout l = LayOut(hwnd, s, s.pos);
-        s.drag_offset = p.y - l.thumb.top;
-        s.track_pos = s.pos;
+        s.dragOffset = p.y - l.thumb.top;
+        s.trackPos = s.pos;
     } else {
         Notify(hwnd, CodeOf(s.pressed), s.pos);
         SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs);
@@ -166,9 +166,9 @@ void PenMove(HWND hwnd, ScrollBarState& s, Point p) {
     if (s.pressed != Part::Thumb) {
         return;
     }
-    const int pos = PositionAt(hwnd, s, p.y - s.drag_offset);
-    if (pos != s.track_pos) {
-        s.track_pos = pos;
+    const int pos = PositionAt(hwnd, s, p.y - s.dragOffset);
+    if (pos != s.trackPos) {
+        s.trackPos = pos;
         Repaint(hwnd);
         Notify(hwnd, SB_THUMBTRACK, pos);
     }
@@ -184,7 +184,7 @@ void PenUp(HWND hwnd, ScrollBarState& s) {
     ReleaseCapture();
     Repaint(hwnd);
     if (was == Part::Thumb) {
-        Notify(hwnd, SB_THUMBPOSITION, s.track_pos);
+        Notify(hwnd, SB_THUMBPOSITION, s.trackPos);
     }
     Notify(hwnd, SB_ENDSCROLL, s.pos);
 }
@@ -236,7 +236,7 @@ struct Drawn {
 
 Drawn DrawnState(HWND hwnd, const ScrollBarState& s) {
     const bool tracking = s.pressed == Part::Thumb;
-    return {LayOut(hwnd, s, tracking ? s.track_pos : s.pos).thumb, Scrollable(s)};
+    return {LayOut(hwnd, s, tracking ? s.trackPos : s.pos).thumb, Scrollable(s)};
 }
 
 bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) {
@@ -345,7 +345,7 @@ LRESULT HandleMessage(HWND hwnd, ScrollBarState& s, UINT message, WPARAM wParam,
                     info->nPos = s.pos;
                 }
                 if (info->fMask & SIF_TRACKPOS) {
-                    info->nTrackPos = s.pressed == Part::Thumb ? s.track_pos : s.pos;
+                    info->nTrackPos = s.pressed == Part::Thumb ? s.trackPos : s.pos;
                 }
             }
             return 1;

@@ -28,7 +28,7 @@ void Paint(HWND hwnd) {
     const HDC hdc = BeginPaint(hwnd, &ps);
     Rect client;
     GetClientRect(hwnd, &client);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(FontOf(hwnd)));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(FontOf(hwnd)));
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORSTATIC, COLOR_WINDOW);
     FillRect(hdc, &client, background);
     if (!IsWindowEnabled(hwnd)) {
@@ -40,7 +40,7 @@ void Paint(HWND hwnd) {
     GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
     SetBkMode(hdc, TRANSPARENT);
     DrawText(hdc, text.c_str(), -1, &client, align | DT_WORDBREAK);
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 

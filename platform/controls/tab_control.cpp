@@ -70,7 +70,7 @@ std::vector<Rect> TabRects(HWND hwnd, const TabState& s) {
 void Paint(HWND hwnd, const TabState& s) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ old_font = SelectObject(hdc, ControlFont(s.font));
+    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
     Rect c;
     GetClientRect(hwnd, &c);
     const Rect strip = Strip(hwnd, s);
@@ -104,16 +104,16 @@ void Paint(HWND hwnd, const TabState& s) {
             FillColor(hdc, {r.left + 1, edge, r.right - 1, edge + 1}, GetSysColor(COLOR_WINDOW));
         }
         SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-        Rect text_rect{r.left + 2, r.top, r.right - 2, r.bottom};
+        Rect textRect{r.left + 2, r.top, r.right - 2, r.bottom};
         const std::u16string& t = s.tabs[i];
-        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &text_rect,
+        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &textRect,
                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         if (selected && s.focused) {
             DrawOutline(hdc, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2},
                         GetSysColor(COLOR_BTNSHADOW));
         }
     }
-    SelectObject(hdc, old_font);
+    SelectObject(hdc, oldFont);
     EndPaint(hwnd, &ps);
 }
 

@@ -84,22 +84,22 @@ void CreateItems(HWND dialog, DialogState& state, const DialogTemplate& t,
         if (!item.hidden) {
             style |= WS_VISIBLE;
         }
-        const HWND control = CreateWindow(item.class_name, item.text, style, r.left + kDialogFrame,
-                                          r.top + state.caption_height + kDialogFrame, r.Width(),
+        const HWND control = CreateWindow(item.className, item.text, style, r.left + kDialogFrame,
+                                          r.top + state.captionHeight + kDialogFrame, r.Width(),
                                           r.Height(), dialog, item.id);
         if (!control) {
             continue;
         }
         SendMessage(control, WM_SETFONT, static_cast<WPARAM>(state.font.value), 0);
-        state.tab_order.push_back(control);
-        if (state.default_id == 0 && IsDefaultPushButton(control)) {
-            state.default_id = item.id;
+        state.tabOrder.push_back(control);
+        if (state.defaultId == 0 && IsDefaultPushButton(control)) {
+            state.defaultId = item.id;
         }
     }
     // Earlier controls lie over later ones. Restacked only now, so that each
     // control found the one made before it as its previous sibling while it
     // was created (an up-down control takes it as its buddy).
-    for (const HWND control : state.tab_order) {
+    for (const HWND control : state.tabOrder) {
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
@@ -109,10 +109,10 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DLGPROC procedure, 
     RegisterControlClasses();
     RegisterDialogClass();
     state.procedure = procedure;
-    state.font = CreateDialogFont(t.font_face, t.font_points);
+    state.font = CreateDialogFont(t.fontFace, t.fontPoints);
     const DialogBaseUnits units = MeasureDialogBaseUnits(state.font);
-    state.caption_height = (t.style & WS_CAPTION) ? CaptionHeightFor(state.font) : 0;
-    const Rect r = DialogScreenRect(t, units, state.caption_height, owner);
+    state.captionHeight = (t.style & WS_CAPTION) ? CaptionHeightFor(state.font) : 0;
+    const Rect r = DialogScreenRect(t, units, state.captionHeight, owner);
     const std::uint32_t style = (t.style | WS_POPUP) & ~(WS_VISIBLE | WS_CHILD);
     const HWND dialog = CreateWindow(kDialogClass, t.caption, style, r.left, r.top, r.Width(),
                                      r.Height(), owner, 0, &state);
@@ -146,8 +146,8 @@ void PaintFrame(HWND dialog, const DialogState& state) {
     Rect c;
     GetClientRect(dialog, &c);
     DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
-    if (state.caption_height > 0) {
-        const Rect strip{c.left, c.top, c.right, c.top + state.caption_height};
+    if (state.captionHeight > 0) {
+        const Rect strip{c.left, c.top, c.right, c.top + state.captionHeight};
         FillColor(hdc, strip, GetSysColor(COLOR_ACTIVECAPTION));
         char16_t caption[256];
         GetWindowText(dialog, caption, 256);
@@ -162,12 +162,12 @@ void PaintFrame(HWND dialog, const DialogState& state) {
 }
 
 void SetDefaultButton(HWND dialog, DialogState& state, int id) {
-    if (const HWND old = GetDlgItem(dialog, state.default_id); old && state.default_id != id) {
+    if (const HWND old = GetDlgItem(dialog, state.defaultId); old && state.defaultId != id) {
         if (IsDefaultPushButton(old)) {
             SendMessage(old, BM_SETSTYLE, BS_PUSHBUTTON, 1);
         }
     }
-    state.default_id = id;
+    state.defaultId = id;
     const HWND button = GetDlgItem(dialog, id);
     if (GetClassName(button) == std::u16string_view(kButtonClass) &&
         (GetWindowStyle(button) & BS_TYPEMASK) == BS_PUSHBUTTON) {
@@ -186,7 +186,7 @@ namespace detail {
 LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
         const auto* params = reinterpret_cast<const CreateParams*>(lParam);
-        SetWindowData(hwnd, params != nullptr ? params->create_param : nullptr);
+        SetWindowData(hwnd, params != nullptr ? params->createParam : nullptr);
         return 0;
     }
     DialogState* state = static_cast<DialogState*>(GetWindowData(hwnd));
@@ -211,14 +211,14 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            const Rect strip{0, 0, 1 << 15, state->caption_height};
+            const Rect strip{0, 0, 1 << 15, state->captionHeight};
             InvalidateRect(hwnd, &strip, false);
             return r;
         }
         case WM_SETFOCUS:
             // The dialog itself never keeps the focus: back to its control.
-            if (IsWindow(state->last_focus) && IsChild(hwnd, state->last_focus)) {
-                SetFocus(state->last_focus);
+            if (IsWindow(state->lastFocus) && IsChild(hwnd, state->lastFocus)) {
+                SetFocus(state->lastFocus);
             } else if (const HWND first = GetNextDlgTabItem(hwnd, HWND{}, false)) {
                 SetFocus(first);
             }
@@ -227,7 +227,7 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             if (LOWORD(wParam) == WA_INACTIVE) {
                 const HWND focus = GetFocus();
                 if (IsChild(hwnd, focus)) {
-                    state->last_focus = focus;
+                    state->lastFocus = focus;
                 }
             }
             return 0;
@@ -236,8 +236,8 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
                         GetDlgItem(hwnd, IDCANCEL).ToParam());
             return 0;
         case DM_GETDEFID:
-            return state->default_id != 0
-                       ? MAKELPARAM(static_cast<unsigned>(state->default_id), DC_HASDEFID)
+            return state->defaultId != 0
+                       ? MAKELPARAM(static_cast<unsigned>(state->defaultId), DC_HASDEFID)
                        : 0;
         case DM_SETDEFID:
             SetDefaultButton(hwnd, *state, static_cast<int>(wParam));
@@ -252,18 +252,18 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace detail
 
-INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialog_template, HWND owner, DLGPROC procedure,
+INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialogTemplate, HWND owner, DLGPROC procedure,
                                LPARAM param) {
     DialogState state;
-    const HWND dialog = CreateDialogWindow(dialog_template, owner, procedure, param, state);
+    const HWND dialog = CreateDialogWindow(dialogTemplate, owner, procedure, param, state);
     if (!dialog) {
         if (state.font) {
             DeleteObject(state.font);
         }
         return state.ended ? state.result : -1;
     }
-    const bool owner_was_enabled = owner && IsWindowEnabled(owner);
-    if (owner_was_enabled) {
+    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+    if (ownerWasEnabled) {
         EnableWindow(owner, false);
     }
     MSG msg;
@@ -277,7 +277,7 @@ INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialog_template, HWND owner
             DispatchMessage(&msg);
         }
     }
-    if (owner_was_enabled) {
+    if (ownerWasEnabled) {
         EnableWindow(owner, true);
     }
     if (IsWindow(dialog)) {
@@ -290,8 +290,8 @@ INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialog_template, HWND owner
     return state.ended ? state.result : 0;
 }
 
-INT_PTR DialogBoxParam(int resource_id, HWND owner, DLGPROC procedure, LPARAM param) {
-    const DialogTemplate* t = FindDialogResource(resource_id);
+INT_PTR DialogBoxParam(int resourceId, HWND owner, DLGPROC procedure, LPARAM param) {
+    const DialogTemplate* t = FindDialogResource(resourceId);
     return t != nullptr ? DialogBoxIndirectParam(*t, owner, procedure, param) : -1;
 }
 
@@ -307,7 +307,7 @@ bool EndDialog(HWND dialog, INT_PTR result) {
 
 int DialogCaptionHeight(HWND dialog) {
     const DialogState* state = detail::DialogStateOf(dialog);
-    return state ? state->caption_height : 0;
+    return state ? state->captionHeight : 0;
 }
 
 }  // namespace wf

@@ -36,10 +36,10 @@ inline constexpr UINT DM_GETDEFID = 0x0400;  // WM_USER
 inline constexpr UINT DM_SETDEFID = 0x0401;
 inline constexpr unsigned DC_HASDEFID = 0x534B;
 
-INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialog_template, HWND owner, DLGPROC procedure,
+INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialogTemplate, HWND owner, DLGPROC procedure,
                                LPARAM param);
 // By registered resource id; -1 when there is no such template.
-INT_PTR DialogBoxParam(int resource_id, HWND owner, DLGPROC procedure, LPARAM param);
+INT_PTR DialogBoxParam(int resourceId, HWND owner, DLGPROC procedure, LPARAM param);
 bool EndDialog(HWND dialog, INT_PTR result);
 
 // The caption strip's height (0 without WS_CAPTION) and the one-pixel frame

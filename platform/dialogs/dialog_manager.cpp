@@ -15,7 +15,7 @@ namespace {
 
 std::vector<HWND> TabOrder(HWND dialog) {
     if (const detail::DialogState* state = detail::DialogStateOf(dialog)) {
-        return state->tab_order;
+        return state->tabOrder;
     }
     std::vector<HWND> order;
     for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {

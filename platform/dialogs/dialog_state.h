@@ -12,11 +12,11 @@ struct DialogState {
     DLGPROC procedure = nullptr;
     bool ended = false;
     INT_PTR result = 0;
-    int default_id = 0;
+    int defaultId = 0;
     HFONT font;
-    int caption_height = 0;
-    std::vector<HWND> tab_order;  // the controls in template order
-    HWND last_focus;
+    int captionHeight = 0;
+    std::vector<HWND> tabOrder;  // the controls in template order
+    HWND lastFocus;
 };
 
 // Null for a window that is not one of our dialogs.

@@ -10,30 +10,30 @@ inline constexpr int kMaxDialogResources = 64;
 
 struct Entry {
     int id = 0;
-    const DialogTemplate* dialog_template = nullptr;
+    const DialogTemplate* dialogTemplate = nullptr;
 };
 
 inline std::array<Entry, kMaxDialogResources> Resources{};
 
 }  // namespace
 
-bool RegisterDialogResource(int resource_id, const DialogTemplate* dialog_template) {
-    if (dialog_template == nullptr || FindDialogResource(resource_id) != nullptr) {
+bool RegisterDialogResource(int resourceId, const DialogTemplate* dialogTemplate) {
+    if (dialogTemplate == nullptr || FindDialogResource(resourceId) != nullptr) {
         return false;
     }
     for (Entry& e : Resources) {
-        if (e.dialog_template == nullptr) {
-            e = {resource_id, dialog_template};
+        if (e.dialogTemplate == nullptr) {
+            e = {resourceId, dialogTemplate};
             return true;
         }
     }
     return false;
 }
 
-const DialogTemplate* FindDialogResource(int resource_id) {
+const DialogTemplate* FindDialogResource(int resourceId) {
     for (const Entry& e : Resources) {
-        if (e.dialog_template != nullptr && e.id == resource_id) {
-            return e.dialog_template;
+        if (e.dialogTemplate != nullptr && e.id == resourceId) {
+            return e.dialogTemplate;
         }
     }
     return nullptr;

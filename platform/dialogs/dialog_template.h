@@ -21,7 +21,7 @@ inline constexpr std::uint32_t DS_CENTER = 0x0800;
 
 struct DialogItemTemplate {
     int id = 0;
-    const char16_t* class_name = nullptr;
+    const char16_t* className = nullptr;
     const char16_t* text = u"";
     std::uint32_t style = 0;
     int x = 0;
@@ -38,16 +38,16 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     const char16_t* caption = u"";
-    const char16_t* font_face = u"MS Shell Dlg";
-    int font_points = 8;
+    const char16_t* fontFace = u"MS Shell Dlg";
+    int fontPoints = 8;
     std::span<const DialogItemTemplate> items;
 };
 
 // False when the id is taken or the table is full; the template must
 // outlive its registration (templates are static data).
-bool RegisterDialogResource(int resource_id, const DialogTemplate* dialog_template);
+bool RegisterDialogResource(int resourceId, const DialogTemplate* dialogTemplate);
 // Null when no template has that id.
-const DialogTemplate* FindDialogResource(int resource_id);
+const DialogTemplate* FindDialogResource(int resourceId);
 void ResetDialogResourcesForTests();
 
 }  // namespace wf

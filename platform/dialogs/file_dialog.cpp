@@ -38,7 +38,7 @@ struct Session {
     std::vector<FileFilter> filters;
     std::string folder;                // UTF-8, absolute
     std::vector<FolderEntry> entries;  // as listed, after the "../" entry when there is one
-    bool has_parent = false;
+    bool hasParent = false;
 };
 
 // The session of the dialog being shown; a file dialog opened from inside
@@ -64,15 +64,15 @@ std::u16string Pattern(const Session& s) {
 }
 
 void ShowFolder(HWND dialog, Session& s) {
-    s.has_parent = fs::path(s.folder).has_relative_path();
+    s.hasParent = fs::path(s.folder).has_relative_path();
     s.entries = ListFolder(s.folder, Pattern(s));
     const HWND list = GetDlgItem(dialog, kFileDialogListId);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
-    if (s.has_parent) {
+    if (s.hasParent) {
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"../"));
     }
     for (const FolderEntry& e : s.entries) {
-        const std::u16string text = FromUtf8(e.name) + (e.is_folder ? u"/" : u"");
+        const std::u16string text = FromUtf8(e.name) + (e.isFolder ? u"/" : u"");
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     SetDlgItemText(dialog, kFileDialogFolderId, FromUtf8(s.folder).c_str());
@@ -80,7 +80,7 @@ void ShowFolder(HWND dialog, Session& s) {
 
 // The entry behind a list position; null for "../".
 const FolderEntry* EntryAt(const Session& s, int position) {
-    const int index = position - (s.has_parent ? 1 : 0);
+    const int index = position - (s.hasParent ? 1 : 0);
     if (index < 0 || index >= static_cast<int>(s.entries.size())) {
         return nullptr;
     }
@@ -97,9 +97,9 @@ void EnterFolder(HWND dialog, Session& s, const fs::path& folder) {
 }
 
 void EnterListEntry(HWND dialog, Session& s, int position) {
-    if (s.has_parent && position == 0) {
+    if (s.hasParent && position == 0) {
         EnterFolder(dialog, s, fs::path(s.folder).parent_path());
-    } else if (const FolderEntry* e = EntryAt(s, position); e != nullptr && e->is_folder) {
+    } else if (const FolderEntry* e = EntryAt(s, position); e != nullptr && e->isFolder) {
         EnterFolder(dialog, s, fs::path(s.folder) / fs::path(e->name));
     }
 }
@@ -122,20 +122,20 @@ bool Deliver(HWND dialog, Session& s, const std::u16string& path) {
     std::copy(path.begin(), path.end(), ofn.lpstrFile);
     ofn.lpstrFile[path.size()] = 0;
     const std::size_t slash = path.rfind(u'/');
-    const std::size_t name_at = slash == std::u16string::npos ? 0 : slash + 1;
+    const std::size_t nameAt = slash == std::u16string::npos ? 0 : slash + 1;
     const std::size_t dot = path.rfind(u'.');
-    ofn.nFileOffset = static_cast<std::uint16_t>(name_at);
+    ofn.nFileOffset = static_cast<std::uint16_t>(nameAt);
     ofn.nFileExtension = static_cast<std::uint16_t>(
-        dot != std::u16string::npos && dot >= name_at && dot + 1 < path.size() ? dot + 1 : 0);
+        dot != std::u16string::npos && dot >= nameAt && dot + 1 < path.size() ? dot + 1 : 0);
     if (ofn.lpstrFileTitle != nullptr && ofn.nMaxFileTitle > 0) {
-        const std::u16string name = path.substr(name_at);
+        const std::u16string name = path.substr(nameAt);
         const std::size_t n = std::min<std::size_t>(name.size(), ofn.nMaxFileTitle - 1);
         std::copy_n(name.data(), n, ofn.lpstrFileTitle);
         ofn.lpstrFileTitle[n] = 0;
     }
-    if (!(ofn.Flags & OFN_HIDEREADONLY)) {
-        const bool read_only = IsDlgButtonChecked(dialog, kFileDialogReadOnlyId) == BST_CHECKED;
-        ofn.Flags = read_only ? ofn.Flags | OFN_READONLY : ofn.Flags & ~OFN_READONLY;
+    if (!(ofn.flags & OFN_HIDEREADONLY)) {
+        const bool readOnly = IsDlgButtonChecked(dialog, kFileDialogReadOnlyId) == BST_CHECKED;
+        ofn.flags = readOnly ? ofn.flags | OFN_READONLY : ofn.flags & ~OFN_READONLY;
     }
     return true;
 }
@@ -161,11 +161,11 @@ void Confirm(HWND dialog, Session& s) {
         return;
     }
     const std::u16string path = FromUtf8(full.string());
-    const std::u16string file_name = FromUtf8(full.filename().string());
-    const std::uint32_t flags = s.ofn->Flags;
+    const std::u16string fileName = FromUtf8(full.filename().string());
+    const std::uint32_t flags = s.ofn->flags;
     const bool exists = fs::exists(full, ec);
     if (!s.save && (flags & OFN_FILEMUSTEXIST) && !exists) {
-        Refuse(dialog, PlatformText::FileNotFound, file_name);
+        Refuse(dialog, PlatformText::FileNotFound, fileName);
         return;
     }
     if ((flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) &&
@@ -182,7 +182,7 @@ void Confirm(HWND dialog, Session& s) {
         std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
         GetWindowText(dialog, title.data(), static_cast<int>(title.size()));
         const int answer = MessageBox(
-            dialog, Replace(GetPlatformText(PlatformText::ConfirmReplace), file_name).c_str(),
+            dialog, Replace(GetPlatformText(PlatformText::ConfirmReplace), fileName).c_str(),
             title.c_str(), MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES) {
             return;
@@ -203,7 +203,7 @@ void Init(HWND dialog, Session& s) {
     SetDlgItemText(dialog, IDOK, GetPlatformText(PlatformText::Ok));
     SetDlgItemText(dialog, IDCANCEL, GetPlatformText(PlatformText::Cancel));
     CheckDlgButton(dialog, kFileDialogReadOnlyId,
-                   (ofn.Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED);
+                   (ofn.flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED);
     for (const FileFilter& f : s.filters) {
         SendDlgItemMessage(dialog, kFileDialogTypeId, CB_ADDSTRING, 0,
                            reinterpret_cast<LPARAM>(f.description.c_str()));
@@ -254,12 +254,12 @@ INT_PTR FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
             return 1;
         case kFileDialogListId:
             if (code == LBN_SELCHANGE) {
-                if (const FolderEntry* e = EntryAt(s, sel); e != nullptr && !e->is_folder) {
+                if (const FolderEntry* e = EntryAt(s, sel); e != nullptr && !e->isFolder) {
                     SetDlgItemText(dialog, kFileDialogNameId, FromUtf8(e->name).c_str());
                 }
             } else if (code == LBN_DBLCLK) {
                 const FolderEntry* e = EntryAt(s, sel);
-                if (e != nullptr && !e->is_folder) {
+                if (e != nullptr && !e->isFolder) {
                     Confirm(dialog, s);
                 } else {
                     EnterListEntry(dialog, s, sel);
@@ -303,7 +303,7 @@ bool Run(OPENFILENAME* ofn, bool save) {
     session.filters = ParseFilterList(ofn->lpstrFilter);
     std::array<DialogItemTemplate, std::size(kItems)> items;
     std::copy(std::begin(kItems), std::end(kItems), items.begin());
-    items[7].hidden = (ofn->Flags & OFN_HIDEREADONLY) != 0;
+    items[7].hidden = (ofn->flags & OFN_HIDEREADONLY) != 0;
     DialogTemplate t;
     t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER;
     t.cx = 139;

@@ -43,7 +43,7 @@ struct OPENFILENAME {
     std::uint32_t nMaxFileTitle = 0;
     const char16_t* lpstrInitialDir = nullptr;
     const char16_t* lpstrTitle = nullptr;
-    std::uint32_t Flags = 0;
+    std::uint32_t flags = 0;
     std::uint16_t nFileOffset = 0;          // out: where the name starts in lpstrFile
     std::uint16_t nFileExtension = 0;       // out: where the extension starts, 0 without one
     const char16_t* lpstrDefExt = nullptr;  // not used: no extension is added

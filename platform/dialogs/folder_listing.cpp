@@ -59,8 +59,8 @@ std::vector<FileFilter> ParseFilterList(const char16_t* list) {
     return filters;
 }
 
-bool MatchesFilter(std::string_view utf8_name, std::u16string_view pattern) {
-    const std::string name(utf8_name);
+bool MatchesFilter(std::string_view utf8Name, std::u16string_view pattern) {
+    const std::string name(utf8Name);
     std::size_t start = 0;
     while (start <= pattern.size()) {
         const std::size_t end = std::min(pattern.find(u';', start), pattern.size());
@@ -77,30 +77,30 @@ bool MatchesFilter(std::string_view utf8_name, std::u16string_view pattern) {
     return false;
 }
 
-std::vector<FolderEntry> ListFolder(const std::string& utf8_folder, std::u16string_view pattern) {
+std::vector<FolderEntry> ListFolder(const std::string& utf8Folder, std::u16string_view pattern) {
     std::vector<FolderEntry> folders;
     std::vector<FolderEntry> files;
     std::error_code ec;
     std::filesystem::directory_iterator it(
-        std::filesystem::path(utf8_folder),
+        std::filesystem::path(utf8Folder),
         std::filesystem::directory_options::skip_permission_denied, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.' || FromUtf8(name).empty()) {
             continue;
         }
-        std::error_code type_error;
-        if (it->is_directory(type_error)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) {
             folders.push_back({name, true});
         } else if (MatchesFilter(name, pattern)) {
             files.push_back({name, false});
         }
     }
-    const auto by_name = [](const FolderEntry& a, const FolderEntry& b) {
+    const auto byName = [](const FolderEntry& a, const FolderEntry& b) {
         return Lower(a.name) < Lower(b.name);
     };
-    std::sort(folders.begin(), folders.end(), by_name);
-    std::sort(files.begin(), files.end(), by_name);
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
     folders.insert(folders.end(), files.begin(), files.end());
     return folders;
 }

@@ -17,18 +17,18 @@ std::vector<FileFilter> ParseFilterList(const char16_t* list);
 
 // Case-insensitive glob match of a file name against a filter pattern;
 // "*.*" matches every name, with or without a dot.
-bool MatchesFilter(std::string_view utf8_name, std::u16string_view pattern);
+bool MatchesFilter(std::string_view utf8Name, std::u16string_view pattern);
 
 struct FolderEntry {
     std::string name;  // UTF-8, as on disk
-    bool is_folder = false;
+    bool isFolder = false;
 };
 
 // The visible (not dot-) entries of a folder: sub-folders first, then the
 // files that match the pattern, each group sorted by name without regard to
 // case. Entries whose names are not valid UTF-8 are left out. Empty when
 // the folder cannot be read.
-std::vector<FolderEntry> ListFolder(const std::string& utf8_folder, std::u16string_view pattern);
+std::vector<FolderEntry> ListFolder(const std::string& utf8Folder, std::u16string_view pattern);
 
 std::string ToUtf8(std::u16string_view text);
 // Empty for invalid UTF-8.

@@ -22,8 +22,8 @@ inline constexpr int kTextId = 0xFFFF;
 struct Box {
     const char16_t* text;
     UINT type;
-    int first_id;
-    int second_id;  // 0: one button
+    int firstId;
+    int secondId;  // 0: one button
 };
 
 // Lays out text and buttons once the font is known.
@@ -36,30 +36,30 @@ void LayOut(HWND dialog, const Box& box) {
     GetTextMetrics(hdc, &tm);
     const int line = tm.tmHeight;
     const Size screen = GetScreenSize();
-    const int max_text = std::max(line * 8, screen.cx * 3 / 4);
-    Rect measure{0, 0, max_text, 0};
+    const int maxText = std::max(line * 8, screen.cx * 3 / 4);
+    Rect measure{0, 0, maxText, 0};
     DrawText(hdc, box.text, -1, &measure, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
     SelectObject(hdc, old);
     ReleaseDC(text, hdc);
 
     const int margin = line;
     const int caption = DialogCaptionHeight(dialog);
-    const int button_w = line * 5;
-    const int button_h = line + line / 2 + 2;
-    const int buttons_w = box.second_id ? 2 * button_w + margin : button_w;
-    const int inner_w = std::max(measure.Width(), buttons_w);
-    const int width = inner_w + 2 * margin + 2 * kDialogFrame;
+    const int buttonW = line * 5;
+    const int buttonH = line + line / 2 + 2;
+    const int buttonsW = box.secondId ? 2 * buttonW + margin : buttonW;
+    const int innerW = std::max(measure.Width(), buttonsW);
+    const int width = innerW + 2 * margin + 2 * kDialogFrame;
     const int height =
-        caption + margin + measure.Height() + margin + button_h + margin + 2 * kDialogFrame;
+        caption + margin + measure.Height() + margin + buttonH + margin + 2 * kDialogFrame;
     MoveWindow(dialog, (screen.cx - width) / 2, (screen.cy - height) / 2, width, height, true);
-    MoveWindow(text, kDialogFrame + margin, kDialogFrame + caption + margin, inner_w,
+    MoveWindow(text, kDialogFrame + margin, kDialogFrame + caption + margin, innerW,
                measure.Height(), true);
     const int y = kDialogFrame + caption + margin + measure.Height() + margin;
-    int x = kDialogFrame + margin + (inner_w - buttons_w) / 2;
-    MoveWindow(GetDlgItem(dialog, box.first_id), x, y, button_w, button_h, true);
-    if (box.second_id) {
-        x += button_w + margin;
-        MoveWindow(GetDlgItem(dialog, box.second_id), x, y, button_w, button_h, true);
+    int x = kDialogFrame + margin + (innerW - buttonsW) / 2;
+    MoveWindow(GetDlgItem(dialog, box.firstId), x, y, buttonW, buttonH, true);
+    if (box.secondId) {
+        x += buttonW + margin;
+        MoveWindow(GetDlgItem(dialog, box.secondId), x, y, buttonW, buttonH, true);
     }
 }
 
@@ -69,9 +69,9 @@ INT_PTR BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITDIALOG: {
             current = reinterpret_cast<const Box*>(lParam);
             LayOut(dialog, *current);
-            const int focus = (current->type & MB_DEFBUTTON2) && current->second_id
-                                  ? current->second_id
-                                  : current->first_id;
+            const int focus = (current->type & MB_DEFBUTTON2) && current->secondId
+                                  ? current->secondId
+                                  : current->firstId;
             SendMessage(dialog, DM_SETDEFID, static_cast<WPARAM>(focus), 0);
             SetFocus(GetDlgItem(dialog, focus));
             return 0;
@@ -109,11 +109,11 @@ int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT t
     Box box{text != nullptr ? text : u"", type, IDOK, 0};
     switch (type & MB_TYPEMASK) {
         case MB_YESNO:
-            box.first_id = IDYES;
-            box.second_id = IDNO;
+            box.firstId = IDYES;
+            box.secondId = IDNO;
             break;
         case MB_OKCANCEL:
-            box.second_id = IDCANCEL;
+            box.secondId = IDCANCEL;
             break;
         default:
             break;
@@ -121,17 +121,17 @@ int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT t
     // Positions are set at initialisation, when the text is measured.
     const std::array<DialogItemTemplate, 3> items{{
         {kTextId, kStaticClass, box.text, SS_LEFT, 0, 0, 1, 1},
-        {box.first_id, kButtonClass, ButtonText(box.first_id), BS_PUSHBUTTON | WS_TABSTOP, 0, 0, 1,
+        {box.firstId, kButtonClass, ButtonText(box.firstId), BS_PUSHBUTTON | WS_TABSTOP, 0, 0, 1,
          1},
-        {box.second_id, kButtonClass, ButtonText(box.second_id), BS_PUSHBUTTON | WS_TABSTOP, 0, 0,
-         1, 1, box.second_id == 0},
+        {box.secondId, kButtonClass, ButtonText(box.secondId), BS_PUSHBUTTON | WS_TABSTOP, 0, 0, 1,
+         1, box.secondId == 0},
     }};
     DialogTemplate t;
     t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER;
     t.cx = 100;
     t.cy = 40;
     t.caption = caption != nullptr ? caption : u"";
-    t.items = std::span<const DialogItemTemplate>(items.data(), box.second_id ? 3 : 2);
+    t.items = std::span<const DialogItemTemplate>(items.data(), box.secondId ? 3 : 2);
     const INT_PTR result =
         DialogBoxIndirectParam(t, owner, BoxProc, reinterpret_cast<LPARAM>(&box));
     return result > 0 ? static_cast<int>(result) : 0;

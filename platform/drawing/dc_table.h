@@ -19,7 +19,7 @@ inline constexpr int kMaxGdiObjects = 2048;
 inline constexpr int kMaxDcs = 256;
 
 struct GdiObject {
-    bool in_use = false;
+    bool inUse = false;
     bool stock = false;
     std::uint16_t generation = 1;
     GdiObjectKind kind = GdiObjectKind::None;
@@ -27,33 +27,33 @@ struct GdiObject {
     bool hollow = false;  // NULL_BRUSH, NULL_PEN
     FontDescription font;
     std::shared_ptr<FontFace> face;
-    FontSourceKind face_source = FontSourceKind::Test;
+    FontSourceKind faceSource = FontSourceKind::Test;
     Surface bitmap;
 };
 
 enum class DcKind { Window, Paint, Memory };
 
 struct DcRecord {
-    bool in_use = false;
+    bool inUse = false;
     std::uint16_t generation = 1;
     DcKind kind = DcKind::Window;
     HWND hwnd;
-    Rect paint_clip;  // client coordinates, paint contexts only
+    Rect paintClip;  // client coordinates, paint contexts only
     HGDIOBJ font;
     HGDIOBJ brush;
     HGDIOBJ pen;
-    HGDIOBJ bitmap;      // memory contexts only
-    HGDIOBJ own_bitmap;  // the 1x1 bitmap a memory context starts with
-    COLORREF text_color = 0;
-    COLORREF bk_color = 0xFFFFFF;
-    int bk_mode = 2;
+    HGDIOBJ bitmap;     // memory contexts only
+    HGDIOBJ ownBitmap;  // the 1x1 bitmap a memory context starts with
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = 2;
     Point position;
 };
 
 struct GdiTables {
     std::array<GdiObject, kMaxGdiObjects> objects;
     std::array<DcRecord, kMaxDcs> dcs;
-    bool stock_ready = false;
+    bool stockReady = false;
 };
 
 inline GdiTables Gdi;
@@ -71,7 +71,7 @@ struct DrawTarget {
     Surface* surface = nullptr;
     Point origin;
     ClipRegion clip;
-    bool on_screen = false;
+    bool onScreen = false;
 };
 bool ResolveTarget(HDC hdc, DrawTarget* target);
 

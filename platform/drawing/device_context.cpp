@@ -20,19 +20,19 @@ HDC DcHandleOf(int index) {
 HDC Allocate(DcKind kind, HWND hwnd) {
     for (int i = 1; i < detail::kMaxDcs; ++i) {
         DcRecord& dc = Gdi.dcs[i];
-        if (!dc.in_use) {
+        if (!dc.inUse) {
             const std::uint16_t generation = dc.generation;
             dc = DcRecord{};
             dc.generation = generation;
-            dc.in_use = true;
+            dc.inUse = true;
             dc.kind = kind;
             dc.hwnd = hwnd;
             dc.font = GetStockObject(SYSTEM_FONT);
             dc.brush = GetStockObject(WHITE_BRUSH);
             dc.pen = GetStockObject(BLACK_PEN);
-            dc.text_color = RGB(0, 0, 0);
-            dc.bk_color = RGB(255, 255, 255);
-            dc.bk_mode = OPAQUE;
+            dc.textColor = RGB(0, 0, 0);
+            dc.bkColor = RGB(255, 255, 255);
+            dc.bkMode = OPAQUE;
             return DcHandleOf(i);
         }
     }
@@ -44,10 +44,10 @@ void Free(HDC hdc) {
     if (dc == nullptr) {
         return;
     }
-    const HGDIOBJ own_bitmap = dc->own_bitmap;
+    const HGDIOBJ ownBitmap = dc->ownBitmap;
     detail::ClearSlot(*dc);
-    if (own_bitmap) {
-        DeleteObject(own_bitmap);
+    if (ownBitmap) {
+        DeleteObject(ownBitmap);
     }
 }
 
@@ -65,7 +65,7 @@ HDC CreatePaintDC(HWND hwnd, const Rect& damage) {
     }
     HDC hdc = Allocate(DcKind::Paint, hwnd);
     if (DcRecord* dc = FindDc(hdc)) {
-        dc->paint_clip = damage;
+        dc->paintClip = damage;
     }
     return hdc;
 }
@@ -83,7 +83,7 @@ bool ResolveTarget(HDC hdc, DrawTarget* target) {
         target->surface = &bitmap->bitmap;
         target->origin = {};
         target->clip.Reset(bitmap->bitmap.Bounds());
-        target->on_screen = false;
+        target->onScreen = false;
         return true;
     }
     WindowRecord* top = detail::Find(detail::SurfaceOwner(dc->hwnd));
@@ -94,9 +94,9 @@ bool ResolveTarget(HDC hdc, DrawTarget* target) {
     target->origin = detail::SurfaceOrigin(dc->hwnd);
     target->clip = detail::VisibleRegion(dc->hwnd);
     if (dc->kind == DcKind::Paint) {
-        target->clip.IntersectWith(dc->paint_clip.Offset(target->origin.x, target->origin.y));
+        target->clip.IntersectWith(dc->paintClip.Offset(target->origin.x, target->origin.y));
     }
-    target->on_screen = true;
+    target->onScreen = true;
     return true;
 }
 
@@ -124,8 +124,8 @@ HDC CreateCompatibleDC(HDC /*hdc*/) {
     if (dc == nullptr) {
         return {};
     }
-    dc->own_bitmap = CreateBitmap(1, 1);
-    dc->bitmap = dc->own_bitmap;
+    dc->ownBitmap = CreateBitmap(1, 1);
+    dc->bitmap = dc->ownBitmap;
     if (!dc->bitmap) {
         Free(hdc);
         return {};
@@ -167,7 +167,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
                 return {};
             }
             for (const auto& other : Gdi.dcs) {
-                if (other.in_use && &other != dc && other.bitmap == object) {
+                if (other.inUse && &other != dc && other.bitmap == object) {
                     return {};  // a bitmap lives in one context at a time
                 }
             }
@@ -181,12 +181,12 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     return previous;
 }
 
-HGDIOBJ GetCurrentObject(HDC hdc, int kind_index) {
+HGDIOBJ GetCurrentObject(HDC hdc, int kindIndex) {
     const DcRecord* dc = detail::FindDc(hdc);
     if (dc == nullptr) {
         return {};
     }
-    switch (kind_index) {
+    switch (kindIndex) {
         case OBJ_PEN:
             return dc->pen;
         case OBJ_BRUSH:
@@ -205,8 +205,8 @@ COLORREF SetTextColor(HDC hdc, COLORREF color) {
     if (dc == nullptr) {
         return CLR_INVALID;
     }
-    const COLORREF previous = dc->text_color;
-    dc->text_color = color & 0xFFFFFF;
+    const COLORREF previous = dc->textColor;
+    dc->textColor = color & 0xFFFFFF;
     return previous;
 }
 
@@ -215,8 +215,8 @@ COLORREF SetBkColor(HDC hdc, COLORREF color) {
     if (dc == nullptr) {
         return CLR_INVALID;
     }
-    const COLORREF previous = dc->bk_color;
-    dc->bk_color = color & 0xFFFFFF;
+    const COLORREF previous = dc->bkColor;
+    dc->bkColor = color & 0xFFFFFF;
     return previous;
 }
 
@@ -225,24 +225,24 @@ int SetBkMode(HDC hdc, int mode) {
     if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) {
         return 0;
     }
-    const int previous = dc->bk_mode;
-    dc->bk_mode = mode;
+    const int previous = dc->bkMode;
+    dc->bkMode = mode;
     return previous;
 }
 
 COLORREF GetTextColor(HDC hdc) {
     const DcRecord* dc = detail::FindDc(hdc);
-    return dc != nullptr ? dc->text_color : CLR_INVALID;
+    return dc != nullptr ? dc->textColor : CLR_INVALID;
 }
 
 COLORREF GetBkColor(HDC hdc) {
     const DcRecord* dc = detail::FindDc(hdc);
-    return dc != nullptr ? dc->bk_color : CLR_INVALID;
+    return dc != nullptr ? dc->bkColor : CLR_INVALID;
 }
 
 int GetBkMode(HDC hdc) {
     const DcRecord* dc = detail::FindDc(hdc);
-    return dc != nullptr ? dc->bk_mode : 0;
+    return dc != nullptr ? dc->bkMode : 0;
 }
 
 }  // namespace wf

@@ -33,7 +33,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // Selects a brush, pen, font or bitmap (bitmaps into memory contexts only);
 // returns the object of the same kind selected before, null on failure.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
-HGDIOBJ GetCurrentObject(HDC hdc, int kind_index);  // OBJ_* below
+HGDIOBJ GetCurrentObject(HDC hdc, int kindIndex);  // OBJ_* below
 inline constexpr int OBJ_PEN = 1;
 inline constexpr int OBJ_BRUSH = 2;
 inline constexpr int OBJ_FONT = 6;
@@ -62,9 +62,9 @@ bool ExtTextOut(HDC hdc, int x, int y, UINT options, const Rect* rect, const cha
                 int count);
 bool TextOut(HDC hdc, int x, int y, const char16_t* text, int count);
 bool GetTextExtentPoint32(HDC hdc, const char16_t* text, int count, Size* size);
-// How many of the count characters fit in max_width; *fit_count gets it,
+// How many of the count characters fit in maxWidth; *fitCount gets it,
 // and widths (when not null) the running extent after each fitting character.
-bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int max_width, int* fit_count,
+bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int maxWidth, int* fitCount,
                           int* widths, Size* size);
 
 struct TEXTMETRIC {
@@ -115,7 +115,7 @@ inline constexpr std::uint32_t PATCOPY = 0x00F00021;
 inline constexpr std::uint32_t BLACKNESS = 0x00000042;
 inline constexpr std::uint32_t WHITENESS = 0x00FF0062;
 
-bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
+bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             std::uint32_t rop);
 // DSTINVERT, PATCOPY (the selected brush), BLACKNESS, WHITENESS.
 bool PatBlt(HDC hdc, int x, int y, int width, int height, std::uint32_t rop);

@@ -31,7 +31,7 @@ void ForEachSpan(DrawTarget& t, const Rect& rect, Fn&& fn) {
 }
 
 void Finish(const DrawTarget& t) {
-    if (t.on_screen) {
+    if (t.onScreen) {
         MarkScreenDirty();
     }
 }
@@ -137,7 +137,7 @@ bool PatBlt(HDC hdc, int x, int y, int width, int height, std::uint32_t rop) {
     return true;
 }
 
-bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
+bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             std::uint32_t rop) {
     if (rop == DSTINVERT || rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY) {
         return PatBlt(dest, x, y, width, height, rop);
@@ -151,25 +151,24 @@ bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
         return false;
     }
     // Only source pixels that exist are copied; the rest of the block stays.
-    const Rect src_surface_rect =
-        Intersect(Rect{source_x, source_y, source_x + width, source_y + height}.Offset(s.origin.x,
-                                                                                       s.origin.y),
-                  s.surface->Bounds());
-    const int dx = (x + d.origin.x) - (source_x + s.origin.x);
-    const int dy = (y + d.origin.y) - (source_y + s.origin.y);
-    const Rect dest_rect = src_surface_rect.Offset(dx, dy);
+    const Rect srcSurfaceRect = Intersect(
+        Rect{sourceX, sourceY, sourceX + width, sourceY + height}.Offset(s.origin.x, s.origin.y),
+        s.surface->Bounds());
+    const int dx = (x + d.origin.x) - (sourceX + s.origin.x);
+    const int dy = (y + d.origin.y) - (sourceY + s.origin.y);
+    const Rect destRect = srcSurfaceRect.Offset(dx, dy);
     const bool same = d.surface == s.surface;
     for (int i = 0; i < d.clip.Count(); ++i) {
-        const Rect c = Intersect(dest_rect, d.clip[i]);
+        const Rect c = Intersect(destRect, d.clip[i]);
         if (c.IsEmpty()) {
             continue;
         }
         // Rows in the direction that keeps an overlapping copy intact.
         const bool upward = same && dy > 0;
         for (int k = 0; k < c.Height(); ++k) {
-            const int row_y = upward ? c.bottom - 1 - k : c.top + k;
-            Pixel* out = d.surface->Row(row_y) + c.left;
-            const Pixel* in = s.surface->Row(row_y - dy) + (c.left - dx);
+            const int rowY = upward ? c.bottom - 1 - k : c.top + k;
+            Pixel* out = d.surface->Row(rowY) + c.left;
+            const Pixel* in = s.surface->Row(rowY - dy) + (c.left - dx);
             if (rop == SRCCOPY) {
                 std::memmove(out, in, sizeof(Pixel) * static_cast<std::size_t>(c.Width()));
             } else {

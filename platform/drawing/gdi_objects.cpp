@@ -22,11 +22,11 @@ HGDIOBJ ObjectHandleOf(int index) {
 HGDIOBJ Allocate(GdiObjectKind kind, GdiObject** out) {
     for (int i = 1; i < detail::kMaxGdiObjects; ++i) {
         GdiObject& o = Gdi.objects[i];
-        if (!o.in_use) {
+        if (!o.inUse) {
             const std::uint16_t generation = o.generation;
             o = GdiObject{};
             o.generation = generation;
-            o.in_use = true;
+            o.inUse = true;
             o.kind = kind;
             *out = &o;
             return ObjectHandleOf(i);
@@ -72,10 +72,10 @@ HGDIOBJ MakeStockFont() {
 }
 
 void EnsureStock() {
-    if (Gdi.stock_ready) {
+    if (Gdi.stockReady) {
         return;
     }
-    Gdi.stock_ready = true;
+    Gdi.stockReady = true;
     StockHandles = {};
     StockHandles[WHITE_BRUSH] = MakeStockBrush(RGB(255, 255, 255), false);
     StockHandles[LTGRAY_BRUSH] = MakeStockBrush(RGB(192, 192, 192), false);
@@ -106,9 +106,9 @@ FontFace* FaceOf(HGDIOBJ font) {
             return nullptr;
         }
     }
-    if (o->face == nullptr || o->face_source != GetFontSource()) {
+    if (o->face == nullptr || o->faceSource != GetFontSource()) {
         o->face = OpenFontFace(o->font);
-        o->face_source = GetFontSource();
+        o->faceSource = GetFontSource();
     }
     return o->face.get();
 }
@@ -120,7 +120,7 @@ void ResetGdiTables() {
     for (auto& dc : Gdi.dcs) {
         ClearSlot(dc);
     }
-    Gdi.stock_ready = false;
+    Gdi.stockReady = false;
 }
 
 }  // namespace detail
@@ -163,7 +163,7 @@ HFONT CreateFontIndirect(const FontDescription& description) {
         o->font = description;
         o->font.face.back() = 0;  // always terminated
         o->face = std::move(face);
-        o->face_source = GetFontSource();
+        o->faceSource = GetFontSource();
     }
     return h;
 }
@@ -186,7 +186,7 @@ bool DeleteObject(HGDIOBJ object) {
         return false;
     }
     for (const auto& dc : Gdi.dcs) {
-        if (dc.in_use &&
+        if (dc.inUse &&
             (dc.font == object || dc.brush == object || dc.pen == object || dc.bitmap == object)) {
             return false;  // still selected
         }

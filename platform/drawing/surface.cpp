@@ -11,10 +11,10 @@ void Surface::Resize(int width, int height, Pixel fill) {
         return;
     }
     std::vector<Pixel> fresh(static_cast<std::size_t>(width) * height, fill);
-    const int keep_w = std::min(width, width_);
-    const int keep_h = std::min(height, height_);
-    for (int y = 0; y < keep_h; ++y) {
-        std::copy_n(Row(y), keep_w, fresh.data() + static_cast<std::size_t>(y) * width);
+    const int keepW = std::min(width, width_);
+    const int keepH = std::min(height, height_);
+    for (int y = 0; y < keepH; ++y) {
+        std::copy_n(Row(y), keepW, fresh.data() + static_cast<std::size_t>(y) * width);
     }
     pixels_.swap(fresh);
     width_ = width;

@@ -34,14 +34,14 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a
     return dst + (((src - dst) * a + 127) / 255);
 }
 
-void BlendGlyph(DrawTarget& t, const Rect& clip_rect, const GlyphBitmap& g, int pen_x, int top,
+void BlendGlyph(DrawTarget& t, const Rect& clipRect, const GlyphBitmap& g, int penX, int top,
                 Pixel color) {
     if (g.width == 0 || g.height == 0) {
         return;
     }
-    const int gx = pen_x + g.left;
+    const int gx = penX + g.left;
     const int gy = top + g.top;
-    const Rect box = Intersect({gx, gy, gx + g.width, gy + g.height}, clip_rect);
+    const Rect box = Intersect({gx, gy, gx + g.width, gy + g.height}, clipRect);
     if (box.IsEmpty()) {
         return;
     }
@@ -67,9 +67,9 @@ void BlendGlyph(DrawTarget& t, const Rect& clip_rect, const GlyphBitmap& g, int 
     }
 }
 
-void FillClipped(DrawTarget& t, const Rect& surface_rect, const Rect& limit, Pixel p) {
+void FillClipped(DrawTarget& t, const Rect& surfaceRect, const Rect& limit, Pixel p) {
     for (int i = 0; i < t.clip.Count(); ++i) {
-        const Rect c = Intersect(Intersect(surface_rect, t.clip[i]), limit);
+        const Rect c = Intersect(Intersect(surfaceRect, t.clip[i]), limit);
         for (int y = c.top; y < c.bottom; ++y) {
             std::fill(t.surface->Row(y) + c.left, t.surface->Row(y) + c.right, p);
         }
@@ -100,17 +100,17 @@ bool ExtTextOut(HDC hdc, int x, int y, UINT options, const Rect* rect, const cha
     const Rect limit = (rect != nullptr && (options & ETO_CLIPPED) != 0)
                            ? Intersect(rect->Offset(o.x, o.y), everywhere)
                            : everywhere;
-    const Pixel bk = PixelFromColor(dc->bk_color);
+    const Pixel bk = PixelFromColor(dc->bkColor);
     if (rect != nullptr && (options & ETO_OPAQUE) != 0) {
         FillClipped(t, rect->Offset(o.x, o.y), everywhere, bk);
     }
     const int top = y + o.y;
-    if (dc->bk_mode == OPAQUE && n > 0) {
+    if (dc->bkMode == OPAQUE && n > 0) {
         const Rect cell{x + o.x, top, x + o.x + MeasureRun(face, text, n),
                         top + face->Metrics().height};
         FillClipped(t, cell, limit, bk);
     }
-    const Pixel ink = PixelFromColor(dc->text_color);
+    const Pixel ink = PixelFromColor(dc->textColor);
     int pen = x + o.x;
     for (int i = 0; i < n; ++i) {
         const GlyphBitmap& g = face->Glyph(text[i]);
@@ -119,7 +119,7 @@ bool ExtTextOut(HDC hdc, int x, int y, UINT options, const Rect* rect, const cha
         }
         pen += g.advance;
     }
-    if (t.on_screen) {
+    if (t.onScreen) {
         MarkScreenDirty();
     }
     return true;
@@ -138,7 +138,7 @@ bool GetTextExtentPoint32(HDC hdc, const char16_t* text, int count, Size* size) 
     return true;
 }
 
-bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int max_width, int* fit_count,
+bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int maxWidth, int* fitCount,
                           int* widths, Size* size) {
     FontFace* face = CurrentFace(hdc);
     if (face == nullptr) {
@@ -149,15 +149,15 @@ bool GetTextExtentExPoint(HDC hdc, const char16_t* text, int count, int max_widt
     int fit = 0;
     for (int i = 0; i < n; ++i) {
         width += face->Advance(text[i]);
-        if (width <= max_width && fit == i) {
+        if (width <= maxWidth && fit == i) {
             fit = i + 1;
             if (widths != nullptr) {
                 widths[i] = width;
             }
         }
     }
-    if (fit_count != nullptr) {
-        *fit_count = fit;
+    if (fitCount != nullptr) {
+        *fitCount = fit;
     }
     if (size != nullptr) {
         *size = {width, face->Metrics().height};
@@ -177,9 +177,9 @@ bool GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
     *metrics = TEXTMETRIC{m.height,
                           m.ascent,
                           m.descent,
-                          m.internal_leading,
-                          m.average_char_width,
-                          m.max_char_width,
+                          m.internalLeading,
+                          m.averageCharWidth,
+                          m.maxCharWidth,
                           d.weight <= 0 ? FW_NORMAL : d.weight,
                           d.italic};
     return true;
@@ -194,23 +194,23 @@ struct LineSpan {
 };
 
 // Next line of text: ends at a line break, or with DT_WORDBREAK before the
-// word that would cross max_width (a word wider than the line stays whole).
-LineSpan NextLine(FontFace* face, const char16_t* text, int n, int start, int max_width, bool wrap,
-                  int* next_start) {
+// word that would cross maxWidth (a word wider than the line stays whole).
+LineSpan NextLine(FontFace* face, const char16_t* text, int n, int start, int maxWidth, bool wrap,
+                  int* nextStart) {
     LineSpan line{start, 0, 0};
     int i = start;
-    int last_break = -1;
-    int width_at_break = 0;
+    int lastBreak = -1;
+    int widthAtBreak = 0;
     while (i < n && text[i] != u'\n' && text[i] != u'\r') {
         const int w = face->Advance(text[i]);
         if (wrap && text[i] == u' ') {
-            last_break = i;
-            width_at_break = line.width;
+            lastBreak = i;
+            widthAtBreak = line.width;
         }
-        if (wrap && line.width + w > max_width && last_break > start) {
-            line.length = last_break - start;
-            line.width = width_at_break;
-            *next_start = last_break + 1;
+        if (wrap && line.width + w > maxWidth && lastBreak > start) {
+            line.length = lastBreak - start;
+            line.width = widthAtBreak;
+            *nextStart = lastBreak + 1;
             return line;
         }
         line.width += w;
@@ -220,7 +220,7 @@ LineSpan NextLine(FontFace* face, const char16_t* text, int n, int start, int ma
     if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
         ++i;
     }
-    *next_start = i < n ? i + 1 : n;
+    *nextStart = i < n ? i + 1 : n;
     return line;
 }
 
@@ -232,38 +232,38 @@ int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format) 
         return 0;
     }
     const int n = Length(text, count);
-    const int line_height = face->Metrics().height;
+    const int lineHeight = face->Metrics().height;
     const bool single = (format & DT_SINGLELINE) != 0;
     const bool wrap = !single && (format & DT_WORDBREAK) != 0;
 
     std::array<LineSpan, 64> lines{};
-    int line_count = 0;
+    int lineCount = 0;
     int widest = 0;
-    for (int pos = 0; line_count < static_cast<int>(lines.size());) {
+    for (int pos = 0; lineCount < static_cast<int>(lines.size());) {
         int next = n;
         LineSpan line = single ? LineSpan{0, n, MeasureRun(face, text, n)}
                                : NextLine(face, text, n, pos, rect->Width(), wrap, &next);
-        lines[line_count++] = line;
+        lines[lineCount++] = line;
         widest = std::max(widest, line.width);
         if (single || next >= n) {
             break;
         }
         pos = next;
     }
-    const int total_height = line_count * line_height;
+    const int totalHeight = lineCount * lineHeight;
     if ((format & DT_CALCRECT) != 0) {
         rect->right = rect->left + widest;
-        rect->bottom = rect->top + total_height;
-        return total_height;
+        rect->bottom = rect->top + totalHeight;
+        return totalHeight;
     }
     int y = rect->top;
     if (single && (format & DT_VCENTER) != 0) {
-        y = rect->top + (rect->Height() - line_height) / 2;
+        y = rect->top + (rect->Height() - lineHeight) / 2;
     } else if (single && (format & DT_BOTTOM) != 0) {
-        y = rect->bottom - line_height;
+        y = rect->bottom - lineHeight;
     }
     const UINT clip = (format & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED;
-    for (int i = 0; i < line_count; ++i) {
+    for (int i = 0; i < lineCount; ++i) {
         const LineSpan& line = lines[i];
         int x = rect->left;
         if ((format & DT_CENTER) != 0) {
@@ -272,9 +272,9 @@ int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format) 
             x = rect->right - line.width;
         }
         ExtTextOut(hdc, x, y, clip, rect, text + line.start, line.length);
-        y += line_height;
+        y += lineHeight;
     }
-    return total_height;
+    return totalHeight;
 }
 
 }  // namespace wf

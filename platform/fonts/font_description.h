@@ -31,7 +31,7 @@ struct FontDescription {
     int weight = FW_NORMAL;
     bool italic = false;
     bool underline = false;
-    std::uint8_t char_set = 0;
+    std::uint8_t charSet = 0;
     std::uint8_t quality = DEFAULT_QUALITY;
     std::array<char16_t, kFaceNameSize> face{};  // zero-terminated; empty: default face
 };

@@ -27,9 +27,9 @@ struct FontMetrics {
     int height = 0;
     int ascent = 0;
     int descent = 0;
-    int internal_leading = 0;
-    int average_char_width = 0;
-    int max_char_width = 0;
+    int internalLeading = 0;
+    int averageCharWidth = 0;
+    int maxCharWidth = 0;
 };
 
 class FontFace {

@@ -109,8 +109,8 @@ class SystemFontFace final : public FontFace {
             FT_New_Face(Library(), file.path.c_str(), file.index, &face_) != 0) {
             return false;
         }
-        const int wanted_weight = d.weight <= 0 ? FW_NORMAL : d.weight;
-        embolden_ = wanted_weight >= FW_SEMIBOLD && file.weight < FC_WEIGHT_DEMIBOLD;
+        const int wantedWeight = d.weight <= 0 ? FW_NORMAL : d.weight;
+        embolden_ = wantedWeight >= FW_SEMIBOLD && file.weight < FC_WEIGHT_DEMIBOLD;
         oblique_ = d.italic && file.slant == FC_SLANT_ROMAN;
         if (!SetSize(d)) {
             return false;
@@ -119,7 +119,7 @@ class SystemFontFace final : public FontFace {
         metrics_.ascent = static_cast<int>((m.ascender + 63) >> 6);
         metrics_.descent = static_cast<int>((-m.descender + 63) >> 6);
         metrics_.height = metrics_.ascent + metrics_.descent;
-        metrics_.internal_leading = std::max(0, metrics_.height - pixel_size_);
+        metrics_.internalLeading = std::max(0, metrics_.height - pixelSize_);
         for (char16_t c = 0; c < latin1_.size(); ++c) {
             Render(c, &latin1_[c]);
         }
@@ -132,8 +132,8 @@ class SystemFontFace final : public FontFace {
         for (char16_t c = u'a'; c <= u'z'; ++c) {
             sum += latin1_[c].advance;
         }
-        metrics_.average_char_width = (sum + 13) / 26;
-        metrics_.max_char_width = widest;
+        metrics_.averageCharWidth = (sum + 13) / 26;
+        metrics_.maxCharWidth = widest;
         return true;
     }
 
@@ -162,8 +162,8 @@ class SystemFontFace final : public FontFace {
             size = cell > 0 ? static_cast<int>(std::lround(d.height * face_->units_per_EM / cell))
                             : d.height;
         }
-        pixel_size_ = std::clamp(size, 1, kMaxFontPixelSize);
-        return FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixel_size_)) == 0;
+        pixelSize_ = std::clamp(size, 1, kMaxFontPixelSize);
+        return FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize_)) == 0;
     }
 
     void Render(char16_t unit, GlyphBitmap* glyph) {
@@ -201,7 +201,7 @@ class SystemFontFace final : public FontFace {
     }
 
     FT_Face face_ = nullptr;
-    int pixel_size_ = 12;
+    int pixelSize_ = 12;
     bool embolden_ = false;
     bool oblique_ = false;
     FontMetrics metrics_;

@@ -12,8 +12,8 @@ class TestFontFace final : public FontFace {
         metrics_.height = p;
         metrics_.ascent = p - p / 4;
         metrics_.descent = p / 4;
-        metrics_.average_char_width = advance;
-        metrics_.max_char_width = advance;
+        metrics_.averageCharWidth = advance;
+        metrics_.maxCharWidth = advance;
         blank_.advance = advance;
         box_.advance = advance;
         box_.left = 0;

@@ -324,9 +324,9 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
     return true;
 }
 
-HMENU SHMenuBar_GetMenu(HWND menu_bar, int command) {
+HMENU SHMenuBar_GetMenu(HWND menuBar, int command) {
     return HMENU::FromParam(static_cast<std::uintptr_t>(
-        SendMessage(menu_bar, SHCMBM_GETSUBMENU, 0, static_cast<LPARAM>(command))));
+        SendMessage(menuBar, SHCMBM_GETSUBMENU, 0, static_cast<LPARAM>(command))));
 }
 
 }  // namespace wf

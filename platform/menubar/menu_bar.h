@@ -70,6 +70,6 @@ inline constexpr UINT SHCMBM_GETSUBMENU = 0x0591;
 // Result: the bar's whole menu.
 inline constexpr UINT SHCMBM_GETMENU = 0x0592;
 
-HMENU SHMenuBar_GetMenu(HWND menu_bar, int command);
+HMENU SHMenuBar_GetMenu(HWND menuBar, int command);
 
 }  // namespace wf

@@ -24,7 +24,7 @@ struct MenuBarButtonResource {
     int command = 0;
     std::uint8_t state = TBSTATE_ENABLED;
     std::uint8_t style = TBSTYLE_BUTTON | TBSTYLE_AUTOSIZE;
-    int string_id = 0;  // the text's string resource, kept for reference
+    int stringId = 0;  // the text's string resource, kept for reference
     const char16_t* text = u"";
     int submenu = -1;  // entry of `menu` that drops down, -1: a plain button
 };

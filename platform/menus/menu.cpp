@@ -63,8 +63,8 @@ ItemRef FindItem(HMENU menu, UINT item, UINT flags) {
 HMENU AllocateMenu() {
     for (int i = 1; i < kMaxMenus; ++i) {
         MenuRecord& r = Menus[static_cast<std::size_t>(i)];
-        if (!r.in_use) {
-            r.in_use = true;
+        if (!r.inUse) {
+            r.inUse = true;
             r.items.clear();
             return detail::SlotHandle<HMENU>(i, r.generation);
         }
@@ -72,18 +72,18 @@ HMENU AllocateMenu() {
     return {};
 }
 
-bool MakeItem(UINT flags, std::uintptr_t id_or_menu, const char16_t* text, MenuItem* item) {
+bool MakeItem(UINT flags, std::uintptr_t idOrMenu, const char16_t* text, MenuItem* item) {
     item->flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR);
     if (flags & MF_SEPARATOR) {
         return true;
     }
     if (flags & MF_POPUP) {
-        item->submenu = HMENU::FromParam(id_or_menu);
+        item->submenu = HMENU::FromParam(idOrMenu);
         if (detail::FindMenu(item->submenu) == nullptr) {
             return false;
         }
     } else {
-        item->id = static_cast<UINT>(id_or_menu);
+        item->id = static_cast<UINT>(idOrMenu);
     }
     item->text = text != nullptr ? text : u"";
     return true;
@@ -117,20 +117,19 @@ bool DestroyMenu(HMENU menu) {
     return true;
 }
 
-bool AppendMenu(HMENU menu, UINT flags, std::uintptr_t id_or_menu, const char16_t* text) {
+bool AppendMenu(HMENU menu, UINT flags, std::uintptr_t idOrMenu, const char16_t* text) {
     MenuRecord* r = detail::FindMenu(menu);
     MenuItem item;
-    if (r == nullptr || !MakeItem(flags, id_or_menu, text, &item)) {
+    if (r == nullptr || !MakeItem(flags, idOrMenu, text, &item)) {
         return false;
     }
     r->items.push_back(std::move(item));
     return true;
 }
 
-bool InsertMenu(HMENU menu, UINT item, UINT flags, std::uintptr_t id_or_menu,
-                const char16_t* text) {
+bool InsertMenu(HMENU menu, UINT item, UINT flags, std::uintptr_t idOrMenu, const char16_t* text) {
     MenuItem made;
-    if (!MakeItem(flags, id_or_menu, text, &made)) {
+    if (!MakeItem(flags, idOrMenu, text, &made)) {
         return false;
     }
     if (flags & MF_BYPOSITION) {

@@ -33,12 +33,12 @@ bool IsMenu(HMENU menu);
 // Frees the menu and its sub-menus.
 bool DestroyMenu(HMENU menu);
 
-// With MF_POPUP, id_or_menu is a sub-menu's ToParam(); with MF_SEPARATOR
+// With MF_POPUP, idOrMenu is a sub-menu's ToParam(); with MF_SEPARATOR
 // the text is ignored.
-bool AppendMenu(HMENU menu, UINT flags, std::uintptr_t id_or_menu, const char16_t* text);
+bool AppendMenu(HMENU menu, UINT flags, std::uintptr_t idOrMenu, const char16_t* text);
 // Inserts before the item at `item` (MF_BYPOSITION; past the end appends)
 // or before the item with that command.
-bool InsertMenu(HMENU menu, UINT item, UINT flags, std::uintptr_t id_or_menu, const char16_t* text);
+bool InsertMenu(HMENU menu, UINT item, UINT flags, std::uintptr_t idOrMenu, const char16_t* text);
 bool RemoveMenu(HMENU menu, UINT item, UINT flags);
 bool DeleteMenu(HMENU menu, UINT item, UINT flags);
 

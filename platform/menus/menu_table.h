@@ -20,7 +20,7 @@ struct MenuItem {
 };
 
 struct MenuRecord {
-    bool in_use = false;
+    bool inUse = false;
     std::uint16_t generation = 1;
     std::vector<MenuItem> items;
 };

@@ -30,7 +30,7 @@ void PaintMenu(HWND hwnd) {
     DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
     const MenuRecord* menu = open ? FindMenu(open->menu) : nullptr;
     if (menu != nullptr) {
-        const HGDIOBJ old_font = SelectObject(hdc, GetUiFont());
+        const HGDIOBJ oldFont = SelectObject(hdc, GetUiFont());
         SetBkMode(hdc, TRANSPARENT);
         for (std::size_t i = 0; i < open->rows.size() && i < menu->items.size(); ++i) {
             const MenuItem& item = menu->items[i];
@@ -58,7 +58,7 @@ void PaintMenu(HWND hwnd) {
                           ArrowDirection::Right, color);
             }
         }
-        SelectObject(hdc, old_font);
+        SelectObject(hdc, oldFont);
     }
     EndPaint(hwnd, &ps);
 }
@@ -80,7 +80,7 @@ Size LayOutMenu(OpenMenu& open) {
         return {};
     }
     const HDC measure = CreateCompatibleDC(HDC{});
-    const HGDIOBJ old_font = SelectObject(measure, GetUiFont());
+    const HGDIOBJ oldFont = SelectObject(measure, GetUiFont());
     const int line = LineHeightOf(measure);
     int width = line * 4;
     for (const MenuItem& item : menu->items) {
@@ -88,7 +88,7 @@ Size LayOutMenu(OpenMenu& open) {
         GetTextExtentPoint32(measure, item.text.c_str(), static_cast<int>(item.text.size()), &size);
         width = std::max(width, size.cx + Padding() * 4 + line);
     }
-    SelectObject(measure, old_font);
+    SelectObject(measure, oldFont);
     DeleteDC(measure);
     int y = 1;
     for (const MenuItem& item : menu->items) {
@@ -99,13 +99,13 @@ Size LayOutMenu(OpenMenu& open) {
     return {width, y + 1};
 }
 
-HWND CreateMenuWindow(OpenMenu& open, Point top_left, HWND owner) {
+HWND CreateMenuWindow(OpenMenu& open, Point topLeft, HWND owner) {
     RegisterClass(WindowClass{0, MenuWindowProc, HBRUSH{}, kMenuWindowClass});
     const Size size = LayOutMenu(open);
     // A menu never takes the activation: when it closes, keys go on to the
     // window that was active before it.
-    open.window = CreateWindow(kMenuWindowClass, nullptr, WS_POPUP | WS_VISIBLE, top_left.x,
-                               top_left.y, size.cx, size.cy, owner, 0, nullptr, WS_EX_NOACTIVATE);
+    open.window = CreateWindow(kMenuWindowClass, nullptr, WS_POPUP | WS_VISIBLE, topLeft.x,
+                               topLeft.y, size.cx, size.cy, owner, 0, nullptr, WS_EX_NOACTIVATE);
     SetWindowData(open.window, &open);
     return open.window;
 }

@@ -23,7 +23,7 @@ struct OpenMenu {
 Size LayOutMenu(OpenMenu& open);
 // Creates the shown window of an open menu at a screen
 // position; owner is the top-level window the menu belongs to.
-HWND CreateMenuWindow(OpenMenu& open, Point top_left, HWND owner);
+HWND CreateMenuWindow(OpenMenu& open, Point topLeft, HWND owner);
 // Item under a client point, -1 when none.
 int MenuItemAt(const OpenMenu& open, Point client);
 void SetHotItem(OpenMenu& open, int index);

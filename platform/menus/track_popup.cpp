@@ -25,7 +25,7 @@ class Tracker {
     // A menu opened by a tap-and-hold starts with the pen still down at
     // `at`; that stroke's trembles must not arm the item under it.
     Tracker(UINT flags, HWND owner, Point at)
-        : flags_(flags), owner_(owner), held_at_(at), held_(GetKeyState(VK_LBUTTON) < 0) {}
+        : flags_(flags), owner_(owner), heldAt_(at), held_(GetKeyState(VK_LBUTTON) < 0) {}
 
     bool OpenFirst(HMENU menu, Point at) {
         const Size size = Measure(menu);
@@ -86,10 +86,10 @@ class Tracker {
         return detail::LayOutMenu(probe);
     }
 
-    bool Open(HMENU menu, int position_in_parent, Point p, Size size) {
+    bool Open(HMENU menu, int positionInParent, Point p, Size size) {
         if (!(flags_ & TPM_NONOTIFY) && IsWindow(owner_)) {
             SendMessage(owner_, WM_INITMENUPOPUP, static_cast<WPARAM>(menu.ToParam()),
-                        MAKELPARAM(static_cast<unsigned>(position_in_parent), 0));
+                        MAKELPARAM(static_cast<unsigned>(positionInParent), 0));
         }
         if (!IsMenu(menu)) {
             return false;
@@ -190,8 +190,8 @@ class Tracker {
         if (msg.message == WM_LBUTTONDOWN) {
             held_ = false;
         }
-        if (!held_ || std::abs(screen.x - held_at_.x) > kTapAndHoldSlop ||
-            std::abs(screen.y - held_at_.y) > kTapAndHoldSlop) {
+        if (!held_ || std::abs(screen.x - heldAt_.x) > kTapAndHoldSlop ||
+            std::abs(screen.y - heldAt_.y) > kTapAndHoldSlop) {
             armed_ = true;
             held_ = false;
         }
@@ -259,7 +259,7 @@ class Tracker {
     HWND owner_;
     // A deque keeps each level where it is: the windows point at them.
     std::deque<OpenMenu> levels_;
-    Point held_at_;
+    Point heldAt_;
     bool held_;           // the opening stroke is down and has not left the slop
     bool armed_ = false;  // a stroke began or passed inside the menu
     bool done_ = false;

@@ -64,9 +64,9 @@ bool OpenClipboard(HWND /*owner*/) {
 }
 
 bool CloseClipboard() {
-    const bool was_open = Clipboard.open;
+    const bool wasOpen = Clipboard.open;
     Clipboard.open = false;
-    return was_open;
+    return wasOpen;
 }
 
 bool EmptyClipboard() {

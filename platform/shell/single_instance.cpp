@@ -38,7 +38,7 @@ struct ListenerState {
     HWND window;
     std::thread thread;
     std::atomic<bool> pending{false};
-    std::atomic<uid_t> expected_uid{getuid()};
+    std::atomic<uid_t> expectedUid{getuid()};
 
     ~ListenerState() { Stop(); }
 
@@ -147,21 +147,21 @@ bool PeerIsExpectedUser(int fd) {
     if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0) {
         return false;
     }
-    return cred.uid == Listener().expected_uid.load();
+    return cred.uid == Listener().expectedUid.load();
 }
 
-void ServeConnections(int listen_fd) {
+void ServeConnections(int listenFd) {
     for (;;) {
-        const int peer = accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int peer = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
             return;  // the listening socket was shut down
         }
-        const bool same_user = PeerIsExpectedUser(peer);
-        const std::string request = same_user ? ReadLine(peer) : std::string();
-        if (same_user && request == kRequest) {
+        const bool sameUser = PeerIsExpectedUser(peer);
+        const std::string request = sameUser ? ReadLine(peer) : std::string();
+        if (sameUser && request == kRequest) {
             Listener().pending = true;
             WakeMainThread();
             WriteAll(peer, kAccepted);
@@ -172,9 +172,9 @@ void ServeConnections(int listen_fd) {
     }
 }
 
-std::string ClassKey(const char16_t* class_name) {
+std::string ClassKey(const char16_t* className) {
     std::string key;
-    for (const char16_t* p = class_name; p != nullptr && *p != 0 && key.size() < 64; ++p) {
+    for (const char16_t* p = className; p != nullptr && *p != 0 && key.size() < 64; ++p) {
         const char16_t c = *p;
         const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
                            (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
@@ -185,8 +185,8 @@ std::string ClassKey(const char16_t* class_name) {
 
 }  // namespace
 
-std::string InstanceSocketPath(const char16_t* class_name) {
-    const std::string key = ClassKey(class_name);
+std::string InstanceSocketPath(const char16_t* className) {
+    const std::string key = ClassKey(className);
     const std::string folder = SafeFolder();
     if (key.empty() || folder.empty()) {
         return {};
@@ -213,9 +213,9 @@ bool ListenForSecondStart(HWND window) {
     if (fd < 0) {
         return false;
     }
-    const mode_t old_mask = umask(0077);
+    const mode_t oldMask = umask(0077);
     const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    umask(old_mask);
+    umask(oldMask);
     if (!bound || listen(fd, 4) != 0) {
         close(fd);
         return false;
@@ -233,11 +233,11 @@ void StopListeningForSecondStart() {
     Listener().Stop();
 }
 
-HWND FindRunningInstance(const char16_t* class_name) {
+HWND FindRunningInstance(const char16_t* className) {
     if (!SharingOn) {
         return {};
     }
-    const std::string path = InstanceSocketPath(class_name);
+    const std::string path = InstanceSocketPath(className);
     if (path.empty()) {
         return {};
     }
@@ -279,7 +279,7 @@ void DeliverPendingActivation() {
 }
 
 void SetExpectedPeerUidForTests(uid_t uid) {
-    Listener().expected_uid = uid;
+    Listener().expectedUid = uid;
 }
 
 void SetInstanceSharingForTests(bool on) {

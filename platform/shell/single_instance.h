@@ -31,7 +31,7 @@ bool ListenForSecondStart(HWND window);
 void StopListeningForSecondStart();
 
 // Used by FindWindow and PostMessage.
-HWND FindRunningInstance(const char16_t* class_name);
+HWND FindRunningInstance(const char16_t* className);
 bool IsRunningInstanceHandle(HWND hwnd);
 // Sends the activation request; true when the other instance accepted it.
 bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,7 +40,7 @@ bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lPar
 void DeliverPendingActivation();
 
 // The socket path for a class name ("" when no safe folder exists).
-std::string InstanceSocketPath(const char16_t* class_name);
+std::string InstanceSocketPath(const char16_t* className);
 
 // Tests: the uid a peer must have (default: our own).
 void SetExpectedPeerUidForTests(uid_t uid);

@@ -55,10 +55,10 @@ class BoundedWriter {
 };
 
 const char* TextOf(const FormatArg& arg, const char*) {
-    return arg.kind() == FormatArg::Kind::Text ? arg.text() : nullptr;
+    return arg.GetKind() == FormatArg::Kind::Text ? arg.Text() : nullptr;
 }
 const char16_t* TextOf(const FormatArg& arg, const char16_t*) {
-    return arg.kind() == FormatArg::Kind::WideText ? arg.wideText() : nullptr;
+    return arg.GetKind() == FormatArg::Kind::WideText ? arg.WideText() : nullptr;
 }
 
 template <typename Unit>
@@ -73,8 +73,8 @@ int FormatWithArgs(Unit* target, std::size_t room, const Unit* format, const For
             writer.Put('%');
             ++i;
         } else if (directive == 'd') {
-            if (next < argCount && args[next].kind() == FormatArg::Kind::Integer) {
-                writer.PutInteger(args[next].integer());
+            if (next < argCount && args[next].GetKind() == FormatArg::Kind::Integer) {
+                writer.PutInteger(args[next].Integer());
             }
             ++next;
             ++i;

@@ -22,10 +22,10 @@ class FormatArg {
     FormatArg(const char* text) : kind_(Kind::Text), text_(text) {}
     FormatArg(const char16_t* text) : kind_(Kind::WideText), wideText_(text) {}
 
-    Kind kind() const { return kind_; }
-    std::int32_t integer() const { return integer_; }
-    const char* text() const { return text_; }
-    const char16_t* wideText() const { return wideText_; }
+    Kind GetKind() const { return kind_; }
+    std::int32_t Integer() const { return integer_; }
+    const char* Text() const { return text_; }
+    const char16_t* WideText() const { return wideText_; }
 
   private:
     Kind kind_;

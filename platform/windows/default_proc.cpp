@@ -19,7 +19,7 @@ LRESULT EraseBackground(HWND hwnd, HDC hdc) {
     if (w == nullptr) {
         return 0;
     }
-    const HBRUSH brush = detail::Windows.classes[w->class_index].background;
+    const HBRUSH brush = detail::Windows.classes[w->classIndex].background;
     if (!brush) {
         return 0;
     }
@@ -32,8 +32,8 @@ LRESULT EraseBackground(HWND hwnd, HDC hdc) {
     return 1;
 }
 
-LRESULT CopyText(HWND hwnd, WPARAM size, LPARAM buffer_param) {
-    auto* buffer = reinterpret_cast<char16_t*>(buffer_param);
+LRESULT CopyText(HWND hwnd, WPARAM size, LPARAM bufferParam) {
+    auto* buffer = reinterpret_cast<char16_t*>(bufferParam);
     const std::u16string* text = detail::WindowTextStorage(hwnd);
     if (buffer == nullptr || size == 0 || text == nullptr) {
         return 0;

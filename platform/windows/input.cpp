@@ -43,8 +43,8 @@ WPARAM PenFlags(bool down) {
     return flags;
 }
 
-void PostPen(HWND target, UINT message, Point screen_point, bool down) {
-    Point p = screen_point;
+void PostPen(HWND target, UINT message, Point screenPoint, bool down) {
+    Point p = screenPoint;
     ScreenToClient(target, &p);
     PostMessage(target, message, PenFlags(down),
                 MAKELPARAM(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)));
@@ -60,42 +60,42 @@ HWND KeyTarget() {
 
 }  // namespace
 
-void DeliverPenDown(Point screen_point, bool right_button) {
+void DeliverPenDown(Point screenPoint, bool rightButton) {
     HWND target = GetCapture();
     if (!target) {
-        target = WindowFromPoint(screen_point);
+        target = WindowFromPoint(screenPoint);
     }
     if (!target || !AcceptsInput(target)) {
         return;
     }
-    Pen = {true, right_button, target};
+    Pen = {true, rightButton, target};
     if (!GetCapture()) {
         const HWND top = GetTopLevelWindow(target);
         if (GetActiveWindow() != top && (GetWindowExStyle(top) & WS_EX_NOACTIVATE) == 0) {
             SetActiveWindow(top);
         }
     }
-    PostPen(target, WM_LBUTTONDOWN, screen_point, true);
+    PostPen(target, WM_LBUTTONDOWN, screenPoint, true);
 }
 
-void DeliverPenMove(Point screen_point) {
+void DeliverPenMove(Point screenPoint) {
     if (!Pen.down) {
         return;
     }
     const HWND target = GetCapture() ? GetCapture() : Pen.owner;
     if (IsWindow(target)) {
-        PostPen(target, WM_MOUSEMOVE, screen_point, true);
+        PostPen(target, WM_MOUSEMOVE, screenPoint, true);
     }
 }
 
-void DeliverPenUp(Point screen_point) {
+void DeliverPenUp(Point screenPoint) {
     if (!Pen.down) {
         return;
     }
     const HWND target = GetCapture() ? GetCapture() : Pen.owner;
     Pen = {};
     if (IsWindow(target)) {
-        PostPen(target, WM_LBUTTONUP, screen_point, false);
+        PostPen(target, WM_LBUTTONUP, screenPoint, false);
     }
 }
 
@@ -104,35 +104,35 @@ void DeliverMouseWheel(Point screenPoint, int delta) {
     if (!target || !AcceptsInput(target) || delta == 0) {
         return;
     }
-    PostMessage(target, WM_MOUSEWHEEL,
-                MAKEWPARAM(static_cast<unsigned>(PenFlags(Pen.down)), static_cast<unsigned>(delta)),
-                MAKELPARAM(static_cast<unsigned>(screenPoint.x),
-                           static_cast<unsigned>(screenPoint.y)));
+    PostMessage(
+        target, WM_MOUSEWHEEL,
+        MAKEWPARAM(static_cast<unsigned>(PenFlags(Pen.down)), static_cast<unsigned>(delta)),
+        MAKELPARAM(static_cast<unsigned>(screenPoint.x), static_cast<unsigned>(screenPoint.y)));
 }
 
 bool IsPenDown() {
     return Pen.down;
 }
 
-void DeliverKeyDown(int virtual_key) {
-    if (virtual_key == VK_SHIFT) {
+void DeliverKeyDown(int virtualKey) {
+    if (virtualKey == VK_SHIFT) {
         ShiftDown = true;
-    } else if (virtual_key == VK_CONTROL) {
+    } else if (virtualKey == VK_CONTROL) {
         ControlDown = true;
     }
     if (const HWND target = KeyTarget()) {
-        PostMessage(target, WM_KEYDOWN, static_cast<WPARAM>(virtual_key & 0xFF), 1);
+        PostMessage(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey & 0xFF), 1);
     }
 }
 
-void DeliverKeyUp(int virtual_key) {
-    if (virtual_key == VK_SHIFT) {
+void DeliverKeyUp(int virtualKey) {
+    if (virtualKey == VK_SHIFT) {
         ShiftDown = false;
-    } else if (virtual_key == VK_CONTROL) {
+    } else if (virtualKey == VK_CONTROL) {
         ControlDown = false;
     }
     if (const HWND target = KeyTarget()) {
-        PostMessage(target, WM_KEYUP, static_cast<WPARAM>(virtual_key & 0xFF),
+        PostMessage(target, WM_KEYUP, static_cast<WPARAM>(virtualKey & 0xFF),
                     static_cast<LPARAM>(0xC0000001u));
     }
 }
@@ -150,7 +150,7 @@ void DeliverTypedText(const char16_t* text) {
 bool DeliverCloseRequest() {
     HWND oldest;
     std::uint64_t best = 0;
-    for (HWND top : detail::Windows.z_order) {
+    for (HWND top : detail::Windows.zOrder) {
         const detail::WindowRecord* w = detail::Find(top);
         if (w != nullptr && !w->destroying && (best == 0 || w->serial < best)) {
             best = w->serial;

@@ -13,19 +13,19 @@
 
 namespace wf {
 
-// right_button: a right-button press, reported as a pen-down with
+// rightButton: a right-button press, reported as a pen-down with
 // MK_RBUTTON in the key-state flags (the tap-and-hold gesture then answers
 // at once).
-void DeliverPenDown(Point screen_point, bool right_button = false);
-void DeliverPenMove(Point screen_point);
-void DeliverPenUp(Point screen_point);
+void DeliverPenDown(Point screenPoint, bool rightButton = false);
+void DeliverPenMove(Point screenPoint);
+void DeliverPenUp(Point screenPoint);
 // A turn of the mouse wheel, `delta` in WHEEL_DELTA units per notch
 // (positive away from the user): WM_MOUSEWHEEL to the capture window, else
 // to the window under the pointer.
 void DeliverMouseWheel(Point screenPoint, int delta);
 bool IsPenDown();
-void DeliverKeyDown(int virtual_key);
-void DeliverKeyUp(int virtual_key);
+void DeliverKeyDown(int virtualKey);
+void DeliverKeyUp(int virtualKey);
 void DeliverTypedText(const char16_t* text);
 // The desktop window's close button: WM_CLOSE to the oldest top-level window.
 // False when there is no window to close.

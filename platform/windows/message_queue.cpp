@@ -41,10 +41,10 @@ bool Matches(const MSG& m, HWND filter, UINT min, UINT max) {
 // The key and button state follows the input the program has taken out.
 void NoteInputState(const MSG& m) {
     if (m.message == WM_KEYDOWN || m.message == WM_KEYUP) {
-        Queue.key_down[m.wParam & 0xFF] = m.message == WM_KEYDOWN;
+        Queue.keyDown[m.wParam & 0xFF] = m.message == WM_KEYDOWN;
     } else if (m.message >= WM_MOUSEMOVE && m.message <= WM_MOUSELAST) {
-        Queue.key_down[VK_LBUTTON] = (m.wParam & MK_LBUTTON) != 0;
-        Queue.key_down[VK_RBUTTON] = (m.wParam & MK_RBUTTON) != 0;
+        Queue.keyDown[VK_LBUTTON] = (m.wParam & MK_LBUTTON) != 0;
+        Queue.keyDown[VK_RBUTTON] = (m.wParam & MK_RBUTTON) != 0;
     }
 }
 
@@ -61,7 +61,7 @@ bool PushFront(const MSG& m) {
 bool TakeDueTimer(MSG* msg, HWND filter, bool remove) {
     const std::uint32_t now = GetTickCount();
     for (auto& t : Queue.timers) {
-        if (!t.in_use || static_cast<std::int32_t>(now - t.due_ms) < 0) {
+        if (!t.inUse || static_cast<std::int32_t>(now - t.dueMs) < 0) {
             continue;
         }
         if (filter && !(t.hwnd == filter || IsChild(filter, t.hwnd))) {
@@ -69,7 +69,7 @@ bool TakeDueTimer(MSG* msg, HWND filter, bool remove) {
         }
         *msg = MSG{t.hwnd, WM_TIMER, t.id, 0, now};
         if (remove) {
-            t.due_ms = now + t.interval_ms;
+            t.dueMs = now + t.intervalMs;
         }
         return true;
     }
@@ -95,9 +95,9 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return procedure != nullptr ? procedure(hwnd, message, wParam, lParam) : 0;
 }
 
-void PostQuitMessage(int exit_code) {
-    Queue.quit_pending = true;
-    Queue.quit_code = exit_code;
+void PostQuitMessage(int exitCode) {
+    Queue.quitPending = true;
+    Queue.quitCode = exitCode;
 }
 
 bool PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
@@ -119,10 +119,10 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
         }
     }
     if (Queue.count == 0) {
-        if (Queue.quit_pending && !hwnd && InRange(WM_QUIT, min, max)) {
-            *msg = MSG{{}, WM_QUIT, static_cast<WPARAM>(Queue.quit_code), 0, GetTickCount()};
+        if (Queue.quitPending && !hwnd && InRange(WM_QUIT, min, max)) {
+            *msg = MSG{{}, WM_QUIT, static_cast<WPARAM>(Queue.quitCode), 0, GetTickCount()};
             if (take) {
-                Queue.quit_pending = false;
+                Queue.quitPending = false;
             }
             return true;
         }
@@ -179,39 +179,39 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (msg == nullptr || !IsWindow(msg->hwnd)) {
         return 0;
     }
-    const std::uint64_t paints_before = detail::BeginPaintCount;
+    const std::uint64_t paintsBefore = detail::BeginPaintCount;
     const LRESULT result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    if (msg->message == WM_PAINT && detail::BeginPaintCount == paints_before) {
+    if (msg->message == WM_PAINT && detail::BeginPaintCount == paintsBefore) {
         // A procedure that ignored WM_PAINT must not get it forever.
         ValidateRect(msg->hwnd, nullptr);
     }
     return result;
 }
 
-UINT SetTimer(HWND hwnd, UINT id, UINT interval_ms) {
+UINT SetTimer(HWND hwnd, UINT id, UINT intervalMs) {
     if ((hwnd && !IsWindow(hwnd)) || id == 0) {
         return 0;
     }
-    detail::Timer* free_slot = nullptr;
+    detail::Timer* freeSlot = nullptr;
     for (auto& t : Queue.timers) {
-        if (t.in_use && t.hwnd == hwnd && t.id == id) {
-            free_slot = &t;
+        if (t.inUse && t.hwnd == hwnd && t.id == id) {
+            freeSlot = &t;
             break;
         }
-        if (!t.in_use && free_slot == nullptr) {
-            free_slot = &t;
+        if (!t.inUse && freeSlot == nullptr) {
+            freeSlot = &t;
         }
     }
-    if (free_slot == nullptr) {
+    if (freeSlot == nullptr) {
         return 0;
     }
-    *free_slot = detail::Timer{true, hwnd, id, interval_ms, GetTickCount() + interval_ms};
+    *freeSlot = detail::Timer{true, hwnd, id, intervalMs, GetTickCount() + intervalMs};
     return id;
 }
 
 bool KillTimer(HWND hwnd, UINT id) {
     for (auto& t : Queue.timers) {
-        if (t.in_use && t.hwnd == hwnd && t.id == id) {
+        if (t.inUse && t.hwnd == hwnd && t.id == id) {
             t = detail::Timer{};
             return true;
         }
@@ -219,11 +219,11 @@ bool KillTimer(HWND hwnd, UINT id) {
     return false;
 }
 
-std::int16_t GetKeyState(int virtual_key) {
-    if (virtual_key < 0 || virtual_key > 255) {
+std::int16_t GetKeyState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255) {
         return 0;
     }
-    return Queue.key_down[virtual_key] ? static_cast<std::int16_t>(-32768) : 0;
+    return Queue.keyDown[virtualKey] ? static_cast<std::int16_t>(-32768) : 0;
 }
 
 std::uint32_t GetTickCount() {
@@ -234,7 +234,7 @@ namespace detail {
 
 void KillWindowTimers(HWND hwnd) {
     for (auto& t : Queue.timers) {
-        if (t.in_use && t.hwnd == hwnd) {
+        if (t.inUse && t.hwnd == hwnd) {
             t = Timer{};
         }
     }
@@ -244,10 +244,10 @@ int MillisecondsToNextTimer() {
     const std::uint32_t now = GetTickCount();
     int best = -1;
     for (const auto& t : Queue.timers) {
-        if (!t.in_use) {
+        if (!t.inUse) {
             continue;
         }
-        const std::int32_t left = static_cast<std::int32_t>(t.due_ms - now);
+        const std::int32_t left = static_cast<std::int32_t>(t.dueMs - now);
         const int wait = left < 0 ? 0 : left;
         if (best < 0 || wait < best) {
             best = wait;

@@ -28,7 +28,7 @@ inline constexpr int kMessageQueueCapacity = 4096;
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Calls the window's procedure at once; 0 for a stale handle.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-void PostQuitMessage(int exit_code);
+void PostQuitMessage(int exitCode);
 
 // Filters: a non-null hwnd takes only that window's messages (and its
 // children's); min/max 0/0 takes every message number. Get returns 0 when it
@@ -49,13 +49,13 @@ void WaitMessage();
 // ---- Timers --------------------------------------------------------------------
 // WM_TIMER (wParam = id) is handed out when due and nothing else is pending.
 // Setting an existing (window, id) restarts it. Returns the id, 0 on failure.
-UINT SetTimer(HWND hwnd, UINT id, UINT interval_ms);
+UINT SetTimer(HWND hwnd, UINT id, UINT intervalMs);
 bool KillTimer(HWND hwnd, UINT id);
 
 // ---- Input state ---------------------------------------------------------------
 // High bit set (negative) while the key is down, as of the last key message
 // handed out.
-std::int16_t GetKeyState(int virtual_key);
+std::int16_t GetKeyState(int virtualKey);
 // Back-end clock in milliseconds (virtual in the headless back end).
 std::uint32_t GetTickCount();
 

@@ -33,24 +33,24 @@ bool ValidateRect(HWND hwnd, const Rect* rect) {
     if (rect == nullptr || (rect->left <= w->damage.left && rect->top <= w->damage.top &&
                             rect->right >= w->damage.right && rect->bottom >= w->damage.bottom)) {
         w->damage = {};
-        w->erase_pending = false;
+        w->erasePending = false;
         return true;
     }
     Rect& d = w->damage;
-    const bool spans_x = rect->left <= d.left && rect->right >= d.right;
-    const bool spans_y = rect->top <= d.top && rect->bottom >= d.bottom;
-    if (spans_x && rect->top <= d.top && rect->bottom > d.top) {
+    const bool spansX = rect->left <= d.left && rect->right >= d.right;
+    const bool spansY = rect->top <= d.top && rect->bottom >= d.bottom;
+    if (spansX && rect->top <= d.top && rect->bottom > d.top) {
         d.top = rect->bottom;
-    } else if (spans_x && rect->bottom >= d.bottom && rect->top < d.bottom) {
+    } else if (spansX && rect->bottom >= d.bottom && rect->top < d.bottom) {
         d.bottom = rect->top;
-    } else if (spans_y && rect->left <= d.left && rect->right > d.left) {
+    } else if (spansY && rect->left <= d.left && rect->right > d.left) {
         d.left = rect->right;
-    } else if (spans_y && rect->right >= d.right && rect->left < d.right) {
+    } else if (spansY && rect->right >= d.right && rect->left < d.right) {
         d.right = rect->left;
     }
     if (d.IsEmpty()) {
         d = {};
-        w->erase_pending = false;
+        w->erasePending = false;
     }
     return true;
 }
@@ -75,9 +75,9 @@ bool UpdateWindow(HWND hwnd) {
         return false;
     }
     if (!w->damage.IsEmpty() && IsWindowVisible(hwnd)) {
-        const std::uint64_t paints_before = detail::BeginPaintCount;
+        const std::uint64_t paintsBefore = detail::BeginPaintCount;
         SendMessage(hwnd, WM_PAINT, 0, 0);
-        if (detail::BeginPaintCount == paints_before) {
+        if (detail::BeginPaintCount == paintsBefore) {
             ValidateRect(hwnd, nullptr);
         }
     }
@@ -91,8 +91,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     }
     ++detail::BeginPaintCount;
     const Rect damage = w->damage;
-    const bool erase = w->erase_pending;
-    w->erase_pending = false;
+    const bool erase = w->erasePending;
+    w->erasePending = false;
     HDC hdc = detail::CreatePaintDC(hwnd, damage);
     paint->hdc = hdc;
     paint->rcPaint = damage;

@@ -11,21 +11,21 @@ namespace wf::detail {
 inline constexpr int kMaxTimers = 64;
 
 struct Timer {
-    bool in_use = false;
+    bool inUse = false;
     HWND hwnd;
     UINT id = 0;
-    UINT interval_ms = 0;
-    std::uint32_t due_ms = 0;
+    UINT intervalMs = 0;
+    std::uint32_t dueMs = 0;
 };
 
 struct QueueState {
     std::array<MSG, kMessageQueueCapacity> ring{};
     int head = 0;
     int count = 0;
-    bool quit_pending = false;
-    int quit_code = 0;
+    bool quitPending = false;
+    int quitCode = 0;
     std::array<Timer, kMaxTimers> timers{};
-    std::array<bool, 256> key_down{};
+    std::array<bool, 256> keyDown{};
 };
 
 inline QueueState Queue;

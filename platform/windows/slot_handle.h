@@ -35,7 +35,7 @@ Record* FindSlot(std::array<Record, N>& slots, Handle<Kind> handle) {
         return nullptr;
     }
     Record& record = slots[index];
-    if (!record.in_use ||
+    if (!record.inUse ||
         SlotHandle<Handle<Kind>>(static_cast<int>(index), record.generation) != handle) {
         return nullptr;
     }
@@ -46,8 +46,7 @@ Record* FindSlot(std::array<Record, N>& slots, Handle<Kind> handle) {
 // to its old occupant goes stale.
 template <typename Record>
 void ClearSlot(Record& slot) {
-    const std::uint16_t generation =
-        slot.in_use ? NextGeneration(slot.generation) : slot.generation;
+    const std::uint16_t generation = slot.inUse ? NextGeneration(slot.generation) : slot.generation;
     slot = Record{};
     slot.generation = generation;
 }

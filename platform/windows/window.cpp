@@ -21,7 +21,7 @@ namespace {
 
 int AllocateSlot() {
     for (int i = 1; i < detail::kMaxWindows; ++i) {
-        if (!Windows.windows[i].in_use) {
+        if (!Windows.windows[i].inUse) {
             return i;
         }
     }
@@ -40,15 +40,15 @@ void Unlink(HWND hwnd) {
         return;
     }
     if (detail::IsTopLevel(*w)) {
-        std::erase(Windows.z_order, hwnd);
+        std::erase(Windows.zOrder, hwnd);
     } else if (WindowRecord* parent = Find(w->parent)) {
         std::erase(parent->children, hwnd);
     }
 }
 
-Rect InitialRect(bool child, int x, int y, int width, int height, bool* follows_screen) {
+Rect InitialRect(bool child, int x, int y, int width, int height, bool* followsScreen) {
     const Size screen = Windows.screen;
-    *follows_screen = false;
+    *followsScreen = false;
     if (child) {
         return {x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
                 (x == CW_USEDEFAULT ? 0 : x) + (width == CW_USEDEFAULT ? 0 : width),
@@ -57,7 +57,7 @@ Rect InitialRect(bool child, int x, int y, int width, int height, bool* follows_
     const int left = x == CW_USEDEFAULT ? 0 : x;
     const int top = y == CW_USEDEFAULT ? 0 : y;
     if (width == CW_USEDEFAULT || height == CW_USEDEFAULT) {
-        *follows_screen = true;
+        *followsScreen = true;
         return {left, top, screen.cx, screen.cy};
     }
     return {left, top, left + std::max(width, 0), top + std::max(height, 0)};
@@ -106,12 +106,12 @@ void SendDestroyTree(HWND hwnd) {
 // first, else a disabled one (an owner whose dialog is just closing, and
 // which is enabled again right after).
 void ActivateNextTopLevel() {
-    for (const bool need_enabled : {true, false}) {
-        for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+    for (const bool needEnabled : {true, false}) {
+        for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
             const WindowRecord* w = Find(*it);
             if (w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
-                (w->ex_style & WS_EX_NOACTIVATE) == 0 &&
-                (!need_enabled || (w->style & WS_DISABLED) == 0)) {
+                (w->exStyle & WS_EX_NOACTIVATE) == 0 &&
+                (!needEnabled || (w->style & WS_DISABLED) == 0)) {
                 SetActiveWindow(*it);
                 return;
             }
@@ -121,13 +121,13 @@ void ActivateNextTopLevel() {
 
 }  // namespace
 
-HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32_t style, int x,
-                  int y, int width, int height, HWND parent, int id, void* create_param,
-                  std::uint32_t ex_style) {
+HWND CreateWindow(const char16_t* className, const char16_t* title, std::uint32_t style, int x,
+                  int y, int width, int height, HWND parent, int id, void* createParam,
+                  std::uint32_t exStyle) {
     ActiveBackend();  // up and running, so that the screen has its real size
-    const int class_index = detail::FindClassIndex(class_name);
+    const int classIndex = detail::FindClassIndex(className);
     const bool child = (style & WS_CHILD) != 0;
-    if (class_index < 0 || (child && Find(parent) == nullptr)) {
+    if (classIndex < 0 || (child && Find(parent) == nullptr)) {
         return {};
     }
     const int slot = AllocateSlot();
@@ -135,14 +135,14 @@ HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32
         return {};
     }
     WindowRecord& w = Windows.windows[slot];
-    w.in_use = true;
-    w.class_index = class_index;
-    w.procedure = Windows.classes[class_index].procedure;
+    w.inUse = true;
+    w.classIndex = classIndex;
+    w.procedure = Windows.classes[classIndex].procedure;
     w.style = style;
-    w.ex_style = ex_style;
+    w.exStyle = exStyle;
     w.text = title != nullptr ? title : u"";
-    w.serial = Windows.next_serial++;
-    w.rect = InitialRect(child, x, y, width, height, &w.follows_screen);
+    w.serial = Windows.nextSerial++;
+    w.rect = InitialRect(child, x, y, width, height, &w.followsScreen);
     const HWND hwnd = detail::HandleOf(slot);
     if (child) {
         w.parent = parent;
@@ -151,10 +151,10 @@ HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32
     } else {
         w.owner = Find(parent) != nullptr ? detail::SurfaceOwner(parent) : HWND{};
         w.surface.Resize(w.rect.Width(), w.rect.Height(), PixelFromColor(RGB(255, 255, 255)));
-        Windows.z_order.push_back(hwnd);
+        Windows.zOrder.push_back(hwnd);
     }
 
-    CreateParams params{create_param, class_name, title, style, ex_style, w.rect, parent, id};
+    CreateParams params{createParam, className, title, style, exStyle, w.rect, parent, id};
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&params)) == -1) {
         // The window never existed for its owner: children made during
         // WM_CREATE are destroyed properly, the window itself just freed.
@@ -179,7 +179,7 @@ HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32
     if (self != nullptr && detail::IsStyleVisible(*self)) {
         detail::AddDamage(hwnd, {0, 0, self->rect.Width(), self->rect.Height()}, true);
         MarkScreenDirty();
-        if (!child && (ex_style & WS_EX_NOACTIVATE) == 0) {
+        if (!child && (exStyle & WS_EX_NOACTIVATE) == 0) {
             SetActiveWindow(hwnd);
         }
     }
@@ -196,13 +196,13 @@ bool DestroyWindow(HWND hwnd) {
         return true;
     }
     w->destroying = true;
-    const bool was_visible = detail::IsStyleVisible(*w);
-    const bool top_level = detail::IsTopLevel(*w);
-    const Rect old_rect = w->rect;
+    const bool wasVisible = detail::IsStyleVisible(*w);
+    const bool topLevel = detail::IsTopLevel(*w);
+    const Rect oldRect = w->rect;
 
     // Owned pop-ups go first, as they would be useless without their owner.
-    if (top_level) {
-        const std::vector<HWND> tops = Windows.z_order;
+    if (topLevel) {
+        const std::vector<HWND> tops = Windows.zOrder;
         for (HWND t : tops) {
             const WindowRecord* tw = Find(t);
             if (tw != nullptr && tw->owner == hwnd) {
@@ -217,13 +217,13 @@ bool DestroyWindow(HWND hwnd) {
         Windows.capture = {};
     }
     SendDestroyTree(hwnd);
-    if (was_visible && Find(hwnd) != nullptr) {
-        detail::DamageUnder(hwnd, old_rect);
+    if (wasVisible && Find(hwnd) != nullptr) {
+        detail::DamageUnder(hwnd, oldRect);
     }
-    const bool was_active = Windows.active == hwnd;
+    const bool wasActive = Windows.active == hwnd;
     FreeTree(hwnd);
     MarkScreenDirty();
-    if (was_active) {
+    if (wasActive) {
         Windows.active = {};
         ActivateNextTopLevel();
     }
@@ -246,7 +246,7 @@ namespace {
 
 const std::vector<HWND>* SiblingList(const WindowRecord& w) {
     if (detail::IsTopLevel(w)) {
-        return &Windows.z_order;
+        return &Windows.zOrder;
     }
     const WindowRecord* parent = Find(w.parent);
     return parent != nullptr ? &parent->children : nullptr;
@@ -324,15 +324,15 @@ int GetDlgCtrlID(HWND hwnd) {
     return w != nullptr ? w->id : 0;
 }
 
-HWND FindWindow(const char16_t* class_name, const char16_t* title) {
-    const int class_index = detail::FindClassIndex(class_name);
-    if (class_index < 0) {
+HWND FindWindow(const char16_t* className, const char16_t* title) {
+    const int classIndex = detail::FindClassIndex(className);
+    if (classIndex < 0) {
         // Not here: maybe another process of ours runs it.
-        return title == nullptr ? FindRunningInstance(class_name) : HWND{};
+        return title == nullptr ? FindRunningInstance(className) : HWND{};
     }
-    for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+    for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
         const WindowRecord* w = Find(*it);
-        if (w != nullptr && !w->destroying && w->class_index == class_index &&
+        if (w != nullptr && !w->destroying && w->classIndex == classIndex &&
             (title == nullptr || w->text == title)) {
             return *it;
         }
@@ -342,7 +342,7 @@ HWND FindWindow(const char16_t* class_name, const char16_t* title) {
 
 const char16_t* GetClassName(HWND hwnd) {
     const WindowRecord* w = Find(hwnd);
-    return w != nullptr ? Windows.classes[w->class_index].name.c_str() : u"";
+    return w != nullptr ? Windows.classes[w->classIndex].name.c_str() : u"";
 }
 
 WNDPROC SetWindowProc(HWND hwnd, WNDPROC procedure) {
@@ -378,7 +378,7 @@ void SetWindowStyle(HWND hwnd, std::uint32_t style) {
 
 std::uint32_t GetWindowExStyle(HWND hwnd) {
     const WindowRecord* w = Find(hwnd);
-    return w != nullptr ? w->ex_style : 0;
+    return w != nullptr ? w->exStyle : 0;
 }
 
 void SetWindowData(HWND hwnd, void* data) {

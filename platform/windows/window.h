@@ -80,23 +80,23 @@ inline constexpr UINT GW_CHILD = 5;
 struct WindowClass {
     UINT style = 0;
     WNDPROC procedure = nullptr;
-    HBRUSH background;                     // erases damaged areas; null: no erase
-    const char16_t* class_name = nullptr;  // copied at registration
+    HBRUSH background;                    // erases damaged areas; null: no erase
+    const char16_t* className = nullptr;  // copied at registration
 };
 
 // Returns false when the name is taken, empty or the class table is full.
-bool RegisterClass(const WindowClass& window_class);
-bool UnregisterClass(const char16_t* class_name);
+bool RegisterClass(const WindowClass& windowClass);
+bool UnregisterClass(const char16_t* className);
 
 // ---- Creation and destruction --------------------------------------------------
 // What WM_CREATE finds behind its lParam (and WM_INITDIALOG-style callers
-// can read create_param from it).
+// can read createParam from it).
 struct CreateParams {
-    void* create_param = nullptr;
-    const char16_t* class_name = nullptr;
+    void* createParam = nullptr;
+    const char16_t* className = nullptr;
     const char16_t* title = nullptr;
     std::uint32_t style = 0;
-    std::uint32_t ex_style = 0;
+    std::uint32_t exStyle = 0;
     Rect rect;
     HWND parent;
     int id = 0;
@@ -107,9 +107,9 @@ struct CreateParams {
 // WS_VISIBLE is invalidated so that it paints; a visible top-level window is
 // also activated (unless WS_EX_NOACTIVATE). For a WS_CHILD window `parent`
 // is the parent; otherwise it is the owner, and `id` is ignored.
-HWND CreateWindow(const char16_t* class_name, const char16_t* title, std::uint32_t style, int x,
-                  int y, int width, int height, HWND parent, int id, void* create_param = nullptr,
-                  std::uint32_t ex_style = 0);
+HWND CreateWindow(const char16_t* className, const char16_t* title, std::uint32_t style, int x,
+                  int y, int width, int height, HWND parent, int id, void* createParam = nullptr,
+                  std::uint32_t exStyle = 0);
 
 // Sends WM_DESTROY to the window and then to each of its children (and
 // owned pop-ups), depth first, and frees them all. Returns false for a handle
@@ -127,7 +127,7 @@ int GetDlgCtrlID(HWND hwnd);
 // Top-level window of the class (and title, when not null); null when none.
 // With no such window here and no title given, a running instance of this
 // program in another process is asked (see platform/shell/single_instance.h).
-HWND FindWindow(const char16_t* class_name, const char16_t* title);
+HWND FindWindow(const char16_t* className, const char16_t* title);
 const char16_t* GetClassName(HWND hwnd);  // empty string for a stale handle
 
 // ---- Procedure, style, text, data --------------------------------------------
@@ -156,18 +156,18 @@ int GetWindowTextLength(HWND hwnd);
 bool GetWindowRect(HWND hwnd, Rect* rect);  // screen coordinates
 bool GetClientRect(HWND hwnd, Rect* rect);  // (0, 0, width, height)
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint);
-bool SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int height, UINT flags);
+bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 bool ClientToScreen(HWND hwnd, Point* point);
 bool ScreenToClient(HWND hwnd, Point* point);
 // Deepest visible window under a screen point (disabled ones included).
-HWND WindowFromPoint(Point screen_point);
+HWND WindowFromPoint(Point screenPoint);
 // Visible child under a point in the parent's client coordinates, or the
 // parent itself; null when the point lies outside.
-HWND ChildWindowFromPoint(HWND parent, Point client_point);
+HWND ChildWindowFromPoint(HWND parent, Point clientPoint);
 
 // ---- Visibility, enabling, z-order ---------------------------------------------
 // Returns whether the window was visible before.
-bool ShowWindow(HWND hwnd, int show_command);
+bool ShowWindow(HWND hwnd, int showCommand);
 bool IsWindowVisible(HWND hwnd);  // this window and all its ancestors
 // Sends WM_ENABLE; returns whether the window was disabled before. A disabled
 // window gets no pen or key input; disabling the focus window moves the

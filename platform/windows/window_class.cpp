@@ -16,7 +16,7 @@ int FindClassIndex(const char16_t* name) {
     const std::u16string_view wanted(name);
     for (int i = 0; i < kMaxClasses; ++i) {
         const ClassRecord& c = Windows.classes[i];
-        if (c.in_use && c.name == wanted) {
+        if (c.inUse && c.name == wanted) {
             return i;
         }
     }
@@ -25,31 +25,31 @@ int FindClassIndex(const char16_t* name) {
 
 }  // namespace detail
 
-bool RegisterClass(const WindowClass& window_class) {
-    if (window_class.class_name == nullptr || window_class.class_name[0] == 0 ||
-        window_class.procedure == nullptr || detail::FindClassIndex(window_class.class_name) >= 0) {
+bool RegisterClass(const WindowClass& windowClass) {
+    if (windowClass.className == nullptr || windowClass.className[0] == 0 ||
+        windowClass.procedure == nullptr || detail::FindClassIndex(windowClass.className) >= 0) {
         return false;
     }
     for (auto& c : Windows.classes) {
-        if (!c.in_use) {
-            c.in_use = true;
-            c.name = window_class.class_name;
-            c.style = window_class.style;
-            c.procedure = window_class.procedure;
-            c.background = window_class.background;
+        if (!c.inUse) {
+            c.inUse = true;
+            c.name = windowClass.className;
+            c.style = windowClass.style;
+            c.procedure = windowClass.procedure;
+            c.background = windowClass.background;
             return true;
         }
     }
     return false;
 }
 
-bool UnregisterClass(const char16_t* class_name) {
-    const int index = detail::FindClassIndex(class_name);
+bool UnregisterClass(const char16_t* className) {
+    const int index = detail::FindClassIndex(className);
     if (index < 0) {
         return false;
     }
     for (const auto& w : Windows.windows) {
-        if (w.in_use && w.class_index == index) {
+        if (w.inUse && w.classIndex == index) {
             return false;  // still in use
         }
     }

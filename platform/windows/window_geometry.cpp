@@ -30,12 +30,12 @@ Point ScreenOrigin(HWND hwnd) {
     return origin;
 }
 
-void MoveInSiblings(HWND hwnd, HWND insert_after) {
+void MoveInSiblings(HWND hwnd, HWND insertAfter) {
     WindowRecord* w = Find(hwnd);
     std::vector<HWND>* list = nullptr;
-    bool top_level = detail::IsTopLevel(*w);
-    if (top_level) {
-        list = &Windows.z_order;
+    bool topLevel = detail::IsTopLevel(*w);
+    if (topLevel) {
+        list = &Windows.zOrder;
     } else if (WindowRecord* parent = Find(w->parent)) {
         list = &parent->children;
     }
@@ -45,13 +45,13 @@ void MoveInSiblings(HWND hwnd, HWND insert_after) {
     std::erase(*list, hwnd);
     // For children, "top" is the end of the list (drawn last); the same for
     // the z-order, which is kept bottom first.
-    if (insert_after == HWND_BOTTOM) {
+    if (insertAfter == HWND_BOTTOM) {
         list->insert(list->begin(), hwnd);
-    } else if (insert_after == HWND_TOP) {
+    } else if (insertAfter == HWND_TOP) {
         list->push_back(hwnd);
     } else {
-        auto it = std::find(list->begin(), list->end(), insert_after);
-        // "After" in z terms means just below insert_after.
+        auto it = std::find(list->begin(), list->end(), insertAfter);
+        // "After" in z terms means just below insertAfter.
         list->insert(it == list->end() ? list->end() : it, hwnd);
     }
 }
@@ -77,7 +77,7 @@ bool GetClientRect(HWND hwnd, Rect* rect) {
     return true;
 }
 
-bool SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int height, UINT flags) {
+bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     WindowRecord* w = Find(hwnd);
     if (w == nullptr) {
         return false;
@@ -89,8 +89,8 @@ bool SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int hei
             return true;
         }
     }
-    const Rect old_rect = w->rect;
-    Rect rect = old_rect;
+    const Rect oldRect = w->rect;
+    Rect rect = oldRect;
     if ((flags & SWP_NOMOVE) == 0) {
         rect = rect.Offset(x - rect.left, y - rect.top);
     }
@@ -98,31 +98,31 @@ bool SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int hei
         rect.right = rect.left + std::max(width, 0);
         rect.bottom = rect.top + std::max(height, 0);
     }
-    const bool moved = rect.left != old_rect.left || rect.top != old_rect.top;
-    const bool sized = rect.Width() != old_rect.Width() || rect.Height() != old_rect.Height();
+    const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
+    const bool sized = rect.Width() != oldRect.Width() || rect.Height() != oldRect.Height();
     const bool restack = (flags & SWP_NOZORDER) == 0;
     w->rect = rect;
     if (restack) {
-        MoveInSiblings(hwnd, insert_after);
+        MoveInSiblings(hwnd, insertAfter);
     }
-    const bool top_level = detail::IsTopLevel(*w);
-    if (top_level && sized) {
+    const bool topLevel = detail::IsTopLevel(*w);
+    if (topLevel && sized) {
         w->surface.Resize(rect.Width(), rect.Height(), PixelFromColor(RGB(255, 255, 255)));
     }
     if (detail::IsStyleVisible(*w) && (moved || sized || restack)) {
-        if (!top_level && (moved || sized)) {
-            detail::DamageUnder(hwnd, old_rect);
+        if (!topLevel && (moved || sized)) {
+            detail::DamageUnder(hwnd, oldRect);
         }
-        if ((flags & SWP_NOREDRAW) == 0 || top_level) {
-            const UINT class_style = Windows.classes[w->class_index].style;
-            const bool redraw_all =
-                !top_level || (sized && ((class_style & (CS_HREDRAW | CS_VREDRAW)) != 0));
-            if (redraw_all && (moved || sized || restack)) {
+        if ((flags & SWP_NOREDRAW) == 0 || topLevel) {
+            const UINT classStyle = Windows.classes[w->classIndex].style;
+            const bool redrawAll =
+                !topLevel || (sized && ((classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0));
+            if (redrawAll && (moved || sized || restack)) {
                 detail::AddDamage(hwnd, {0, 0, rect.Width(), rect.Height()}, true);
             } else if (sized) {
                 // Only the newly uncovered strips need painting.
-                detail::AddDamage(hwnd, {old_rect.Width(), 0, rect.Width(), rect.Height()}, true);
-                detail::AddDamage(hwnd, {0, old_rect.Height(), rect.Width(), rect.Height()}, true);
+                detail::AddDamage(hwnd, {oldRect.Width(), 0, rect.Width(), rect.Height()}, true);
+                detail::AddDamage(hwnd, {0, oldRect.Height(), rect.Width(), rect.Height()}, true);
             }
         }
         MarkScreenDirty();
@@ -169,13 +169,12 @@ bool ScreenToClient(HWND hwnd, Point* point) {
 
 namespace {
 
-HWND DeepestChildAt(HWND hwnd, Point client_point) {
+HWND DeepestChildAt(HWND hwnd, Point clientPoint) {
     const WindowRecord* w = Find(hwnd);
     for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
         const WindowRecord* c = Find(*it);
-        if (c != nullptr && detail::IsStyleVisible(*c) && c->rect.Contains(client_point)) {
-            return DeepestChildAt(*it,
-                                  {client_point.x - c->rect.left, client_point.y - c->rect.top});
+        if (c != nullptr && detail::IsStyleVisible(*c) && c->rect.Contains(clientPoint)) {
+            return DeepestChildAt(*it, {clientPoint.x - c->rect.left, clientPoint.y - c->rect.top});
         }
     }
     return hwnd;
@@ -183,25 +182,24 @@ HWND DeepestChildAt(HWND hwnd, Point client_point) {
 
 }  // namespace
 
-HWND WindowFromPoint(Point screen_point) {
-    for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+HWND WindowFromPoint(Point screenPoint) {
+    for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
         const WindowRecord* w = Find(*it);
-        if (w != nullptr && detail::IsStyleVisible(*w) && w->rect.Contains(screen_point)) {
-            return DeepestChildAt(*it,
-                                  {screen_point.x - w->rect.left, screen_point.y - w->rect.top});
+        if (w != nullptr && detail::IsStyleVisible(*w) && w->rect.Contains(screenPoint)) {
+            return DeepestChildAt(*it, {screenPoint.x - w->rect.left, screenPoint.y - w->rect.top});
         }
     }
     return {};
 }
 
-HWND ChildWindowFromPoint(HWND parent, Point client_point) {
+HWND ChildWindowFromPoint(HWND parent, Point clientPoint) {
     const WindowRecord* p = Find(parent);
-    if (p == nullptr || !Rect{0, 0, p->rect.Width(), p->rect.Height()}.Contains(client_point)) {
+    if (p == nullptr || !Rect{0, 0, p->rect.Width(), p->rect.Height()}.Contains(clientPoint)) {
         return {};
     }
     for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
         const WindowRecord* c = Find(*it);
-        if (c != nullptr && detail::IsStyleVisible(*c) && c->rect.Contains(client_point)) {
+        if (c != nullptr && detail::IsStyleVisible(*c) && c->rect.Contains(clientPoint)) {
             return *it;
         }
     }

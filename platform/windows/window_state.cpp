@@ -17,12 +17,12 @@ namespace {
 
 // As when a window is destroyed: an enabled window first, else any visible.
 void ActivateTopmostOther(HWND leaving) {
-    for (const bool need_enabled : {true, false}) {
-        for (auto it = Windows.z_order.rbegin(); it != Windows.z_order.rend(); ++it) {
+    for (const bool needEnabled : {true, false}) {
+        for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
             const WindowRecord* w = Find(*it);
             if (*it != leaving && w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
-                (w->ex_style & WS_EX_NOACTIVATE) == 0 &&
-                (!need_enabled || (w->style & WS_DISABLED) == 0)) {
+                (w->exStyle & WS_EX_NOACTIVATE) == 0 &&
+                (!needEnabled || (w->style & WS_DISABLED) == 0)) {
                 SetActiveWindow(*it);
                 return;
             }
@@ -33,19 +33,19 @@ void ActivateTopmostOther(HWND leaving) {
 
 }  // namespace
 
-bool ShowWindow(HWND hwnd, int show_command) {
+bool ShowWindow(HWND hwnd, int showCommand) {
     WindowRecord* w = Find(hwnd);
     if (w == nullptr) {
         return false;
     }
-    const bool was_visible = detail::IsStyleVisible(*w);
-    const bool show = show_command != SW_HIDE;
-    const bool activate = show && show_command != SW_SHOWNA && show_command != SW_SHOWNOACTIVATE;
-    if (show != was_visible) {
+    const bool wasVisible = detail::IsStyleVisible(*w);
+    const bool show = showCommand != SW_HIDE;
+    const bool activate = show && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE;
+    if (show != wasVisible) {
         SendMessage(hwnd, WM_SHOWWINDOW, show ? 1 : 0, 0);
         w = Find(hwnd);
         if (w == nullptr) {
-            return was_visible;
+            return wasVisible;
         }
         if (show) {
             w->style |= WS_VISIBLE;
@@ -65,10 +65,10 @@ bool ShowWindow(HWND hwnd, int show_command) {
     }
     w = Find(hwnd);
     if (w != nullptr && activate && detail::IsTopLevel(*w) &&
-        (w->ex_style & WS_EX_NOACTIVATE) == 0) {
+        (w->exStyle & WS_EX_NOACTIVATE) == 0) {
         SetActiveWindow(hwnd);
     }
-    return was_visible;
+    return wasVisible;
 }
 
 bool IsWindowVisible(HWND hwnd) {
@@ -90,9 +90,9 @@ bool EnableWindow(HWND hwnd, bool enable) {
     if (w == nullptr) {
         return false;
     }
-    const bool was_disabled = (w->style & WS_DISABLED) != 0;
-    if (was_disabled == !enable) {
-        return was_disabled;
+    const bool wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (wasDisabled == !enable) {
+        return wasDisabled;
     }
     if (enable) {
         w->style &= ~WS_DISABLED;
@@ -106,7 +106,7 @@ bool EnableWindow(HWND hwnd, bool enable) {
         }
     }
     SendMessage(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
-    return was_disabled;
+    return wasDisabled;
 }
 
 bool IsWindowEnabled(HWND hwnd) {
@@ -126,14 +126,14 @@ bool SetForegroundWindow(HWND hwnd) {
     if (IsRunningInstanceHandle(hwnd)) {
         return true;  // the other process raises itself when it takes the request
     }
-    const bool with_owned = (hwnd.value & 1u) != 0;
+    const bool withOwned = (hwnd.value & 1u) != 0;
     const HWND top = detail::SurfaceOwner(HWND{hwnd.value & ~1u});
     if (!top) {
         return false;
     }
     BringWindowToTop(top);
-    if (with_owned) {
-        const std::vector<HWND> tops = Windows.z_order;
+    if (withOwned) {
+        const std::vector<HWND> tops = Windows.zOrder;
         for (HWND t : tops) {
             const WindowRecord* w = Find(t);
             if (w != nullptr && w->owner == top) {
@@ -144,7 +144,7 @@ bool SetForegroundWindow(HWND hwnd) {
     // With a modal pop-up open the owner is disabled: the pop-up keeps the
     // activation, as a tap on the owner would give it.
     HWND target = top;
-    const std::vector<HWND> tops = Windows.z_order;
+    const std::vector<HWND> tops = Windows.zOrder;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         const WindowRecord* w = Find(*it);
         if (!IsWindowEnabled(top) && w != nullptr && w->owner == top && IsWindowEnabled(*it)) {

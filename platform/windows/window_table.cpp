@@ -63,10 +63,9 @@ ClipRegion VisibleRegion(HWND hwnd) {
             region.Clear();
             return region;
         }
-        const Point parent_origin = SurfaceOrigin(cw->parent);
-        region.IntersectWith({parent_origin.x, parent_origin.y,
-                              parent_origin.x + parent->rect.Width(),
-                              parent_origin.y + parent->rect.Height()});
+        const Point parentOrigin = SurfaceOrigin(cw->parent);
+        region.IntersectWith({parentOrigin.x, parentOrigin.y, parentOrigin.x + parent->rect.Width(),
+                              parentOrigin.y + parent->rect.Height()});
         bool above = false;
         for (HWND sibling : parent->children) {
             if (sibling == current) {
@@ -75,7 +74,7 @@ ClipRegion VisibleRegion(HWND hwnd) {
             }
             const WindowRecord* s = Find(sibling);
             if (above && s != nullptr && IsStyleVisible(*s)) {
-                region.Subtract(s->rect.Offset(parent_origin.x, parent_origin.y));
+                region.Subtract(s->rect.Offset(parentOrigin.x, parentOrigin.y));
             }
         }
         current = cw->parent;
@@ -89,17 +88,17 @@ ClipRegion VisibleRegion(HWND hwnd) {
     return region;
 }
 
-void AddDamage(HWND hwnd, const Rect& client_rect, bool erase) {
+void AddDamage(HWND hwnd, const Rect& clientRect, bool erase) {
     WindowRecord* w = Find(hwnd);
     if (w == nullptr) {
         return;
     }
-    const Rect cut = Intersect(client_rect, {0, 0, w->rect.Width(), w->rect.Height()});
+    const Rect cut = Intersect(clientRect, {0, 0, w->rect.Width(), w->rect.Height()});
     if (cut.IsEmpty()) {
         return;
     }
     w->damage = Union(w->damage, cut);
-    w->erase_pending = w->erase_pending || erase;
+    w->erasePending = w->erasePending || erase;
 }
 
 namespace {
@@ -121,7 +120,7 @@ void DamageSubtree(HWND hwnd, const Rect& rect) {
 
 }  // namespace
 
-void DamageUnder(HWND child, const Rect& rect_in_parent) {
+void DamageUnder(HWND child, const Rect& rectInParent) {
     WindowRecord* c = Find(child);
     if (c == nullptr || IsTopLevel(*c)) {
         MarkScreenDirty();
@@ -131,21 +130,21 @@ void DamageUnder(HWND child, const Rect& rect_in_parent) {
     if (parent == nullptr) {
         return;
     }
-    AddDamage(c->parent, rect_in_parent, true);
+    AddDamage(c->parent, rectInParent, true);
     for (HWND sibling : parent->children) {
         if (sibling == child) {
             break;
         }
         const WindowRecord* s = Find(sibling);
-        if (s != nullptr && Overlaps(s->rect, rect_in_parent)) {
-            DamageSubtree(sibling, rect_in_parent.Offset(-s->rect.left, -s->rect.top));
+        if (s != nullptr && Overlaps(s->rect, rectInParent)) {
+            DamageSubtree(sibling, rectInParent.Offset(-s->rect.left, -s->rect.top));
         }
     }
 }
 
 bool AnyDamage() {
     for (const auto& w : Windows.windows) {
-        if (w.in_use && !w.damage.IsEmpty()) {
+        if (w.inUse && !w.damage.IsEmpty()) {
             return true;
         }
     }
@@ -189,7 +188,7 @@ HWND FirstDamagedWindow(HWND filter) {
         // The filter window or one of its children, parents first.
         return ChainVisible(filter) ? FirstDamagedIn(filter) : HWND{};
     }
-    for (HWND top : Windows.z_order) {
+    for (HWND top : Windows.zOrder) {
         if (HWND found = FirstDamagedIn(top)) {
             return found;
         }
@@ -204,7 +203,7 @@ void ResetWindowTables() {
     for (auto& w : Windows.windows) {
         ClearSlot(w);  // old handles stay stale across resets
     }
-    Windows.z_order.clear();
+    Windows.zOrder.clear();
     Windows.focus = {};
     Windows.active = {};
     Windows.capture = {};

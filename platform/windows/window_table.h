@@ -18,7 +18,7 @@ inline constexpr int kMaxWindows = 1024;
 inline constexpr int kMaxClasses = 64;
 
 struct ClassRecord {
-    bool in_use = false;
+    bool inUse = false;
     std::u16string name;
     UINT style = 0;
     WNDPROC procedure = nullptr;
@@ -26,32 +26,32 @@ struct ClassRecord {
 };
 
 struct WindowRecord {
-    bool in_use = false;
+    bool inUse = false;
     bool destroying = false;
     std::uint16_t generation = 1;
-    int class_index = -1;
+    int classIndex = -1;
     WNDPROC procedure = nullptr;
     HWND parent;  // WS_CHILD windows only
     HWND owner;   // top-level windows only
     std::uint32_t style = 0;
-    std::uint32_t ex_style = 0;
+    std::uint32_t exStyle = 0;
     int id = 0;
     Rect rect;  // parent client coordinates, or screen coordinates at top level
     std::u16string text;
     void* data = nullptr;
     std::vector<HWND> children;  // creation order: tab order, later drawn on top
     std::uint64_t serial = 0;    // creation order across all windows
-    bool follows_screen = false;
+    bool followsScreen = false;
     Rect damage;  // client coordinates
-    bool erase_pending = false;
+    bool erasePending = false;
     Surface surface;  // top-level windows only
 };
 
 struct WindowTables {
     std::array<ClassRecord, kMaxClasses> classes;
     std::array<WindowRecord, kMaxWindows> windows;
-    std::vector<HWND> z_order;  // top-level windows, bottom first
-    std::uint64_t next_serial = 1;
+    std::vector<HWND> zOrder;  // top-level windows, bottom first
+    std::uint64_t nextSerial = 1;
     HWND focus;
     HWND active;
     HWND capture;
@@ -79,9 +79,9 @@ Point SurfaceOrigin(HWND hwnd);
 ClipRegion VisibleRegion(HWND hwnd);
 
 // Damage bookkeeping used by window changes.
-void AddDamage(HWND hwnd, const Rect& client_rect, bool erase);
+void AddDamage(HWND hwnd, const Rect& clientRect, bool erase);
 // Everything drawn under a child's old area: the parent and earlier siblings.
-void DamageUnder(HWND child, const Rect& rect_in_parent);
+void DamageUnder(HWND child, const Rect& rectInParent);
 bool AnyDamage();
 HWND FirstDamagedWindow(HWND filter);
 

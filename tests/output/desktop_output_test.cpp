@@ -22,7 +22,7 @@ TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
         GTEST_SKIP() << missing << " is not installed";
     }
     TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     fs::copy_file(fs::path(WF_SOURCE_DIR) / "resources" / "sample" / "de-en.txt",
                   folder / "de-en.txt");
     const fs::path settings = folder / "wordferret.ini";

@@ -143,7 +143,7 @@ TEST_F(ExportCommandTest, CancellingWritesNothing) {
     Script({[this] { InjectTap(CentreOf(Item(IDCANCEL))); }});
     ExportResultList(window_, kExportHtmlCommand);
     EXPECT_TRUE(ScriptFinished());
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
         EXPECT_EQ(entry.path().filename(), "de-en.txt");
     }
     EXPECT_EQ(Status(), u"");

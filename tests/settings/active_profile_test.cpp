@@ -172,7 +172,7 @@ TEST_F(ActiveProfileTest, FileExistsAbsoluteAndRelative) {
     test::WriteFileBytes(dir_ / "ReadMe.txt", "help");
     EXPECT_TRUE(FileExists(test::WidePath(dir_ / "ReadMe.txt").c_str(), false));
     EXPECT_FALSE(FileExists(test::WidePath(dir_ / "LiesMich.txt").c_str(), false));
-    EXPECT_FALSE(FileExists(test::WidePath(dir_.path()).c_str(), false));  // a folder
+    EXPECT_FALSE(FileExists(test::WidePath(dir_.Path()).c_str(), false));  // a folder
     EXPECT_FALSE(FileExists(u"", false));
     EXPECT_FALSE(FileExists(u"", true));
     EXPECT_TRUE(FileExists(u"ReadMe.txt", true));

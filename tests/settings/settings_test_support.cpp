@@ -33,7 +33,7 @@ void SettingsTest::TearDown() {
 }
 
 std::u16string SettingsTest::Folder() const {
-    return WidePath(dir_.path()) + u"/";
+    return WidePath(dir_.Path()) + u"/";
 }
 
 std::size_t SettingsTest::LoadImage(std::string_view text) {
@@ -89,7 +89,7 @@ void SettingsEditTest::SetWorkingPath(std::u16string_view path) {
 
 std::vector<std::string> SettingsEditTest::FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

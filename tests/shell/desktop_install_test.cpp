@@ -96,7 +96,7 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     environment.Set("HOME", home.string());
     environment.Set("XDG_CONFIG_HOME", nullptr);
     environment.Set("XDG_DATA_HOME", nullptr);
-    environment.Set("XDG_RUNTIME_DIR", folder.path().string());
+    environment.Set("XDG_RUNTIME_DIR", folder.Path().string());
     environment.Set("LC_ALL", "C.UTF-8");
 
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "installed_help";

@@ -87,7 +87,7 @@ class DesktopLifecycleTest : public testing::TestWithParam<EndCase> {
         if (!missing.empty()) {
             GTEST_SKIP() << missing << " is not installed";
         }
-        setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
     }
 
     // A settings file for the state: the sample dictionary, or for a scan a
@@ -117,9 +117,9 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     const EndCase& c = GetParam();
     const fs::path settings = WriteSettings(c.state);
     const fs::path out = folder_ / "record";
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_lifecycle_run.sh",
-                                 {WF_WORDFERRET_PROGRAM, settings.string(), c.state, c.end,
-                                  out.string()}),
+    ASSERT_EQ(RunScriptUnderXvfb(
+                  WF_TEST_DATA_DIR "/desktop_lifecycle_run.sh",
+                  {WF_WORDFERRET_PROGRAM, settings.string(), c.state, c.end, out.string()}),
               0);
     const auto record = ReadRecord(out);
     const std::string err = ReadFileBytes(out.string() + ".err");
@@ -160,12 +160,13 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LostDisplay, DesktopLifecycleTest,
-    testing::Values(EndCase{"idle", "display", 1}, EndCase{"dialog", "display", 1},
-                    EndCase{"menu", "display", 1}, EndCase{"popup", "display", 1},
-                    EndCase{"scan", "display", 1}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(LostDisplay, DesktopLifecycleTest,
+                         testing::Values(EndCase{"idle", "display", 1},
+                                         EndCase{"dialog", "display", 1},
+                                         EndCase{"menu", "display", 1},
+                                         EndCase{"popup", "display", 1},
+                                         EndCase{"scan", "display", 1}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     StopSignals, DesktopLifecycleTest,
@@ -173,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"idle", "HUP", 128 + SIGHUP}, EndCase{"scan", "TERM", 128 + SIGTERM},
                     EndCase{"scan", "INT", 128 + SIGINT}, EndCase{"scan", "HUP", 128 + SIGHUP},
                     EndCase{"dialog", "TERM", 128 + SIGTERM},
-                    EndCase{"dialog", "INT", 128 + SIGINT},
-                    EndCase{"dialog", "HUP", 128 + SIGHUP}, EndCase{"menu", "TERM", 128 + SIGTERM},
+                    EndCase{"dialog", "INT", 128 + SIGINT}, EndCase{"dialog", "HUP", 128 + SIGHUP},
+                    EndCase{"menu", "TERM", 128 + SIGTERM},
                     EndCase{"popup", "TERM", 128 + SIGTERM}),
     CaseName);
 
@@ -186,7 +187,7 @@ TEST(DesktopRestartTest, AStartAfterSigkillTakesOverTheStaleSocket) {
         GTEST_SKIP() << missing << " is not installed";
     }
     TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[Restart]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\nOpenDialog=0\n");

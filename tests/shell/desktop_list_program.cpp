@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
 
     wf::WindowClass closer;
     closer.procedure = CloserProc;
-    closer.class_name = u"DesktopListCloser";
+    closer.className = u"DesktopListCloser";
     wf::RegisterClass(closer);
     const wf::HWND timerWindow =
-        wf::CreateWindow(closer.class_name, u"", 0, 0, 0, 1, 1, wf::HWND{}, 0);
+        wf::CreateWindow(closer.className, u"", 0, 0, 0, 1, 1, wf::HWND{}, 0);
     wf::SetTimer(timerWindow, 1, static_cast<wf::UINT>(std::atoi(argv[3])));
     return wf::RunMessageLoop();
 }

@@ -26,7 +26,7 @@ TEST(DesktopListTest, WithoutADisplayTheProgramSaysSoAndEnds) {
     const ProcessResult result = RunProcess(
         "/usr/bin/timeout",
         {"20", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "WF_BACKEND", "-u",
-         "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + folder.path().string(), WF_WORDFERRET_PROGRAM});
+         "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + folder.Path().string(), WF_WORDFERRET_PROGRAM});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("wordferret: cannot open a display"), std::string::npos)
         << result.err;
@@ -38,7 +38,7 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
         GTEST_SKIP() << missing << " is not installed";
     }
     TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"

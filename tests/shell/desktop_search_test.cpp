@@ -130,7 +130,7 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
         GTEST_SKIP() << missing << " is not installed";
     }
     TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"

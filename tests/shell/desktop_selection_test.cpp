@@ -25,7 +25,8 @@ std::string FirstHitAsCopied(const std::string& printed) {
     std::string joined;
     for (std::string line; std::getline(in, line) && !line.empty();) {
         const auto text = line.find_first_not_of(' ');
-        joined += (joined.empty() ? "" : "\r\n") + line.substr(text == std::string::npos ? 0 : text);
+        joined +=
+            (joined.empty() ? "" : "\r\n") + line.substr(text == std::string::npos ? 0 : text);
     }
     return joined;
 }
@@ -36,15 +37,15 @@ TEST(DesktopSelectionTest, ADraggedHitCopiesWithControlCAndThePopupMenu) {
         GTEST_SKIP() << missing << " is not installed";
     }
     TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"
                              "StartMessage=German - English sample dictionary\n"
                              "OpenDialog=1\nFontSize=12\nOutputFormat=0\n");
-    const ProcessResult search = RunProcess(
-        WF_WORDFERRET_SEARCH_PROGRAM,
-        {"--settings", settings.string(), "--color", "never", "-m", "1", "Haus"});
+    const ProcessResult search =
+        RunProcess(WF_WORDFERRET_SEARCH_PROGRAM,
+                   {"--settings", settings.string(), "--color", "never", "-m", "1", "Haus"});
     ASSERT_EQ(search.exitStatus, 0) << search.err;
     const std::string expected = FirstHitAsCopied(search.out);
     ASSERT_NE(expected.find("\r\n"), std::string::npos) << search.out;

@@ -68,16 +68,16 @@ class DesktopSettingsTest : public ::testing::Test {
         if (!missing.empty()) {
             GTEST_SKIP() << missing << " is not installed";
         }
-        setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
         setenv("LC_ALL", "en_US.UTF-8", 1);
     }
 
     // Runs the program on `settings` in `mode`; the screenshots' prefix.
     fs::path Run(const fs::path& settings, const std::string& mode) {
         const fs::path out = fs::path(WF_SCREENSHOT_DIR) / ("desktop_settings_" + mode);
-        const int status = RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
-                                              {WF_WORDFERRET_PROGRAM, settings.string(),
-                                               out.string(), mode});
+        const int status =
+            RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
+                               {WF_WORDFERRET_PROGRAM, settings.string(), out.string(), mode});
         EXPECT_EQ(status, 0) << mode << ": step that did not show its effect: "
                              << ReadFileBytes(File(out, "failed"));
         return out;
@@ -97,8 +97,8 @@ TEST_F(DesktopSettingsTest, NewSizeAndLanguageTakeEffectAtOnce) {
                                  "\nOpenDialog=0\nFontSize=12\nSwitchLanguage=0\n");
     const fs::path changed = Run(settings, "size-and-language");
 
-    const ProcessResult profile =
-        RunProcess(WF_WORDFERRET_SEARCH_PROGRAM, {"--show-profile", "--settings", settings.string()});
+    const ProcessResult profile = RunProcess(WF_WORDFERRET_SEARCH_PROGRAM,
+                                             {"--show-profile", "--settings", settings.string()});
     EXPECT_EQ(profile.exitStatus, 0) << profile.err;
     EXPECT_NE(profile.out.find("\nFontSize=9\n"), std::string::npos) << profile.out;
     EXPECT_NE(profile.out.find("\nProfileFlags=1\n"), std::string::npos) << profile.out;
@@ -123,8 +123,11 @@ TEST_F(DesktopSettingsTest, NewSizeAndLanguageTakeEffectAtOnce) {
 TEST_F(DesktopSettingsTest, ChoosingTheSecondDictionaryWritesWhatTheToolWrites) {
     const std::string original =
         "#!UTF-8\n"
-        "[German - English]\nDataBase=" + kSample + "\nOpenDialog=0\nMaxHits=120\n\n"
-        "[Second]\nDataBase=" + kSample + "\nOpenDialog=0\nSwitchLanguage=2\nFontSize=14\n";
+        "[German - English]\nDataBase=" +
+        kSample +
+        "\nOpenDialog=0\nMaxHits=120\n\n"
+        "[Second]\nDataBase=" +
+        kSample + "\nOpenDialog=0\nSwitchLanguage=2\nFontSize=14\n";
     const fs::path settings = folder_ / "wordferret.ini";
     const fs::path copy = folder_ / "copy.ini";
     WriteFileBytes(settings, original);

@@ -142,7 +142,7 @@ TEST_F(GettingStartedTest, WithoutTheDictionaryTheDownloadNoteComesSecond) {
         }
     }
     EXPECT_TRUE(IsMarkedWord(plain, u"file:///usr/share/trans/de-en")) << ToUtf8(plain);
-    EXPECT_TRUE(IsMarkedWord(plain, WidePath(folder_->path()) + u"/")) << ToUtf8(plain);
+    EXPECT_TRUE(IsMarkedWord(plain, WidePath(folder_->Path()) + u"/")) << ToUtf8(plain);
     EXPECT_EQ(note.find(u"installed on this computer"), std::u16string::npos);
     EXPECT_TRUE(paragraphs[2].starts_with(u"After tapping"));
     EXPECT_TRUE(paragraphs[3].starts_with(u"In the search dialog"));
@@ -176,7 +176,7 @@ TEST_F(GettingStartedTest, AnInstalledCopysFirstStartNamesTheSystemWordList) {
     environment.Set("XDG_DATA_HOME", (*folder_ / "data").string());
     SetExecutablePathForTests(WidePath(*folder_ / "prefix/bin/wordferret").c_str());
     const std::u16string list = WidePath(*folder_ / "trans-de-en");
-    const std::u16string listFolder = WidePath(folder_->path()) + u"/";
+    const std::u16string listFolder = WidePath(folder_->Path()) + u"/";
     SetSystemWordListForTests(list.c_str(), listFolder.c_str());
     GetDefaultSettingsPath(SettingsPath);
     CreateMainWindow();

@@ -88,7 +88,7 @@ template <typename Table>
 long InUse(const Table& table) {
     long count = 0;
     for (const auto& record : table) {
-        count += record.in_use ? 1 : 0;
+        count += record.inUse ? 1 : 0;
     }
     return count;
 }
@@ -220,9 +220,8 @@ class LongSessionTest : public MainWindowTest {
     void ShowScratchpadAndAbout() {
         Run(kShowScratchpadCommand, {});
         EXPECT_EQ(ResultFillPos, kFillScratchpad);
-        Run(kAboutCommand, {[] {
-                PostMessage(GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            }});
+        Run(kAboutCommand,
+            {[] { PostMessage(GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }});
     }
 
     // A selection dragged over the first row, and its pop-up menu opened

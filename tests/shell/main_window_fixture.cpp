@@ -20,7 +20,7 @@ namespace wf::test {
 
 void MainWindowTest::SetUp() {
     folder_ = std::make_unique<TempDir>();
-    setenv("XDG_RUNTIME_DIR", folder_->path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder_->Path().c_str(), 1);
     ResetGuiStateForTests();
     ResetCoreStateForTests();
     ResetSettingsStateForTests();

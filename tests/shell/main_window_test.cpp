@@ -97,7 +97,7 @@ TEST_F(MainWindowLayoutTest, CloseRequestEndsTheProgramAndReleasesEverything) {
 HWND MakeShellWindow(const char16_t* className) {
     WindowClass windowClass;
     windowClass.procedure = DefWindowProc;
-    windowClass.class_name = className;
+    windowClass.className = className;
     EXPECT_TRUE(RegisterClass(windowClass));
     return CreateWindow(className, u"", 0, 0, 0, 50, 50, HWND{}, 0);
 }

@@ -33,7 +33,7 @@ class PumpTest : public MainWindowTest {
         WindowClass windowClass;
         windowClass.procedure = RecordingProc;
         windowClass.background = GetStockObject(WHITE_BRUSH);
-        windowClass.class_name = className;
+        windowClass.className = className;
         EXPECT_TRUE(RegisterClass(windowClass));
         const HWND window = CreateWindow(className, u"", 0, 0, 0, 100, 100, HWND{}, 0);
         RunUntilIdle();

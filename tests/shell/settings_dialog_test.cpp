@@ -183,11 +183,11 @@ TEST_F(SettingsDialogTest, WithoutSettingsFileOnlyTheEmptyListLayoutShows) {
     } seen;
     const std::vector<int> expectShown = {IDOK, IDCANCEL, kDictionaryListId, kAddDictionaryButtonId,
                                           kReadMeHintId};
-    const std::vector<int> expectHidden = {
-        kSettingsTabsId,       kAddButtonId,          kDeleteButtonId,
-        kDictionarySelectorId, kBackToListButtonId,   kSettingsNameFieldId,
-        kDictionaryTypeBoxId,  kSettingsMaxHitsFieldId, kSettingsFontSizeFieldId,
-        kProgramLanguageBoxId};
+    const std::vector<int> expectHidden = {kSettingsTabsId,          kAddButtonId,
+                                           kDeleteButtonId,          kDictionarySelectorId,
+                                           kBackToListButtonId,      kSettingsNameFieldId,
+                                           kDictionaryTypeBoxId,     kSettingsMaxHitsFieldId,
+                                           kSettingsFontSizeFieldId, kProgramLanguageBoxId};
     EXPECT_EQ(RunSettings({[&](HWND dialog) {
                   seen.caption = Caption(dialog);
                   seen.addDictionary = FieldText(dialog, kAddDictionaryButtonId);
@@ -195,10 +195,12 @@ TEST_F(SettingsDialogTest, WithoutSettingsFileOnlyTheEmptyListLayoutShows) {
                   seen.ok = FieldText(dialog, IDOK);
                   seen.cancel = FieldText(dialog, IDCANCEL);
                   for (int id : expectShown) {
-                      if (Shown(dialog, id)) seen.shown.push_back(id);
+                      if (Shown(dialog, id))
+                          seen.shown.push_back(id);
                   }
                   for (int id : expectHidden) {
-                      if (!Shown(dialog, id)) seen.hidden.push_back(id);
+                      if (!Shown(dialog, id))
+                          seen.hidden.push_back(id);
                   }
                   EXPECT_TRUE(Entries(dialog, kDictionaryListId).empty());
                   InjectKeyPress(VK_ESCAPE);
@@ -491,9 +493,10 @@ TEST_F(SettingsDialogTest, SelectingInTheSelectorStaysOnTheTab) {
                 if (tab == 1) {
                     TypeInto(dialog, kSettingsTitleFieldId, u"Changed");
                 } else {
-                    CheckDlgButton(dialog, tab == 2 ? kSettingsLineBeginBoxId
-                                                    : tab == 3 ? kIndentTargetBoxId
-                                                               : kReverseOutputBoxId,
+                    CheckDlgButton(dialog,
+                                   tab == 2   ? kSettingsLineBeginBoxId
+                                   : tab == 3 ? kIndentTargetBoxId
+                                              : kReverseOutputBoxId,
                                    tab == 3 ? BST_UNCHECKED : BST_CHECKED);
                 }
             },
@@ -712,7 +715,7 @@ TEST_P(SettingsDialogSaveFaultTest, TheOldFileStaysAndTheStatusLineSaysSo) {
     FailingFileServices = 0;
     EXPECT_EQ(SettingsBytes(), kTwo);
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(folder_->path())) {
+    for (const auto& entry : fs::directory_iterator(folder_->Path())) {
         if (entry.path().filename().string().rfind("tmp", 0) == 0) {
             left.push_back(entry.path().filename().string());
         }

@@ -35,7 +35,7 @@ HWND MakePlainWindow(const char16_t* className, Rect rect) {
     WindowClass windowClass;
     windowClass.procedure = FirstInstanceProc;
     windowClass.background = GetStockObject(WHITE_BRUSH);
-    windowClass.class_name = className;
+    windowClass.className = className;
     RegisterClass(windowClass);
     return CreateWindow(className, className, WS_VISIBLE, rect.left, rect.top, rect.Width(),
                         rect.Height(), HWND{}, 0);

@@ -60,7 +60,7 @@ TEST(DictionaryFixtures, LingoPadCopyFramesEveryLine) {
 
 TEST(DictionaryFixtures, WritesTheThreeSampleForms) {
     TempDir dir;
-    const SampleCopies copies = WriteSampleCopies(dir.path());
+    const SampleCopies copies = WriteSampleCopies(dir.Path());
     const std::string sample = ReadSampleDictionary();
     EXPECT_EQ(ReadFileBytes(copies.utf8), sample);
     EXPECT_EQ(ReadFileBytes(copies.iso8859), ToIso8859(sample));

@@ -33,9 +33,11 @@ class DictionaryCommandsTest : public test::ToolFolderTest {
             unsetenv("LC_ALL");
         }
     }
-    std::string Folder() const { return dir_.path().string() + "/"; }
+    std::string Folder() const { return dir_.Path().string() + "/"; }
     fs::path SettingsFile() const { return dir_ / "wordferret.ini"; }
-    void WriteSettings(std::string_view bytes) const { test::WriteFileBytes(SettingsFile(), bytes); }
+    void WriteSettings(std::string_view bytes) const {
+        test::WriteFileBytes(SettingsFile(), bytes);
+    }
     std::string SettingsBytes() const { return test::ReadFileBytes(SettingsFile()); }
     // A changing command that fails: exit 2, one line on standard error,
     // nothing on standard output.
@@ -107,9 +109,8 @@ TEST_F(DictionaryCommandsTest, AddingADictionaryMakesItActive) {
     WriteSettings(kThree);
     fs::create_directory(dir_ / "dicts");
     test::WriteFileBytes(dir_ / "dicts" / "Words.TDB", std::string(432, '\0'));
-    const test::ProcessResult result =
-        test::RunProcess(tool_.string(), {"--add-dictionary", "./dicts/../dicts/Words.TDB"},
-                         dir_.path().string());
+    const test::ProcessResult result = test::RunProcess(
+        tool_.string(), {"--add-dictionary", "./dicts/../dicts/Words.TDB"}, dir_.Path().string());
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, "");
     const std::string bytes = SettingsBytes();
@@ -130,11 +131,12 @@ TEST_F(DictionaryCommandsTest, AddingToNoSettingsFileCreatesIt) {
               "\r\n\r\n[de-en.txt]\r\nDataBase=de-en.txt\r\nFontSize=12\r\nSwitchLanguage=0\r\n"
               "\r\n");
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"de-en.txt", "wordferret-search", "wordferret.ini"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"de-en.txt", "wordferret-search", "wordferret.ini"}));
 }
 
 TEST_F(DictionaryCommandsTest, RemovingADictionary) {
@@ -159,7 +161,8 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
                   "there is no dictionary 9 in the settings file; it lists 3");
     ExpectRefused({"--add-dictionary", Folder() + "missing.txt"},
                   "cannot open the dictionary file '" + Folder() + "missing.txt'");
-    ExpectRefused({"--add-dictionary", Folder()}, "cannot open the dictionary file '" + Folder() + "'");
+    ExpectRefused({"--add-dictionary", Folder()},
+                  "cannot open the dictionary file '" + Folder() + "'");
     EXPECT_EQ(SettingsBytes(), kThree);
     // A settings file that is there but cannot be read is not replaced.
     fs::create_directory(dir_ / "folder.ini");
@@ -170,9 +173,9 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
 
 TEST_F(DictionaryCommandsTest, AFailedSaveSaysSo) {
     test::WriteFileBytes(dir_ / "d.txt", "a :: b\n");
-    ExpectRefused({"--settings", Folder() + "no/such/folder.ini", "--add-dictionary",
-                   Folder() + "d.txt"},
-                  "Error while saving the settings");
+    ExpectRefused(
+        {"--settings", Folder() + "no/such/folder.ini", "--add-dictionary", Folder() + "d.txt"},
+        "Error while saving the settings");
     std::string large = "[Big]\r\nDataBase=d.txt\r\n";
     while (large.size() < 70000) {
         large += "# a comment line that makes the file too large to edit\r\n";

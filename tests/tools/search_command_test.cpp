@@ -177,7 +177,7 @@ TEST_F(SearchCommandTest, RelativeDictionaryIsTakenFromTheCurrentFolder) {
 }
 
 TEST_F(SearchCommandTest, OtherEncodingAndFormatPrintTheSameHits) {
-    const test::SampleCopies copies = test::WriteSampleCopies(dir_.path());
+    const test::SampleCopies copies = test::WriteSampleCopies(dir_.Path());
     const test::ProcessResult utf8 = Run({"--dict", copies.utf8.string(), "-m", "0", "Haus"});
     ASSERT_EQ(utf8.exitStatus, 0);
     const test::ProcessResult iso =

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class WordferretSearchTest : public test::ToolFolderTest {
   protected:
-    std::string Folder() const { return dir_.path().string() + "/"; }
+    std::string Folder() const { return dir_.Path().string() + "/"; }
     void CopySample(const char* name) {
         fs::copy_file(fs::path(WF_SOURCE_DIR) / "resources" / "sample" / name, dir_ / name);
     }

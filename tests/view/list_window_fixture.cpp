@@ -39,7 +39,7 @@ void ListWindowTest::SetUp() {
     WindowClass windowClass;
     windowClass.procedure = ListWindowProc;
     windowClass.background = GetStockObject(WHITE_BRUSH);
-    windowClass.class_name = kClassName;
+    windowClass.className = kClassName;
     ASSERT_TRUE(RegisterClass(windowClass));
     for (int i = 0; i < kViewFontCount; ++i) {
         FontDescription description;

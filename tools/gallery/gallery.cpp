@@ -285,10 +285,10 @@ LRESULT MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int main(int argc, char** argv) {
     using namespace wf;
-    int exit_after = 0;
+    int exitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-after") == 0 && i + 1 < argc) {
-            exit_after = std::atoi(argv[++i]);
+            exitAfter = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             Screenshot = argv[++i];
         } else {
@@ -301,29 +301,29 @@ int main(int argc, char** argv) {
         !RegisterMenuBarResource(&kMenuBar)) {
         return 1;
     }
-    const HWND main_window =
+    const HWND mainWindow =
         CreateWindow(kMainClass, u"Wordferret gallery", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
                      CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
     SHMENUBARINFO bar;
-    bar.hwndParent = main_window;
+    bar.hwndParent = mainWindow;
     bar.nToolBarId = 2001;
-    if (!main_window || !SHCreateMenuBar(&bar)) {
+    if (!mainWindow || !SHCreateMenuBar(&bar)) {
         return 1;
     }
-    if (exit_after > 0) {
-        SetTimer(main_window, kExitTimer, static_cast<UINT>(exit_after));
+    if (exitAfter > 0) {
+        SetTimer(mainWindow, kExitTimer, static_cast<UINT>(exitAfter));
     }
     if (!Screenshot.empty()) {
-        SetTimer(main_window, kShotTimer, 500);
+        SetTimer(mainWindow, kShotTimer, 500);
     }
     // The dialog opens at once, as a tap on Search would open it.
-    PostMessage(main_window, WM_COMMAND, 6007, 0);
+    PostMessage(mainWindow, WM_COMMAND, 6007, 0);
     MSG msg;
     while (GetMessage(&msg)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
     DestroyWindow(bar.hwndMB);
-    DestroyWindow(main_window);
+    DestroyWindow(mainWindow);
     return static_cast<int>(msg.wParam);
 }

@@ -130,11 +130,11 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int exit_after = 0;
+    int exitAfter = 0;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-after") == 0 && i + 1 < argc) {
-            exit_after = std::atoi(argv[++i]);
+            exitAfter = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
         } else {
@@ -148,24 +148,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     CreateFonts();
-    const HWND main_window = CreateWindow(kMainClass, u"Wordferret demo", WS_VISIBLE, CW_USEDEFAULT,
-                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
-    if (!main_window) {
+    const HWND mainWindow = CreateWindow(kMainClass, u"Wordferret demo", WS_VISIBLE, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+    if (!mainWindow) {
         return 1;
     }
     const Size screen = GetScreenSize();
     Demo.popup = CreateWindow(kPopupClass, u"", WS_POPUP | WS_VISIBLE, 40, screen.cy / 2,
-                              screen.cx - 80, 90, main_window, 0, nullptr, WS_EX_NOACTIVATE);
-    ShowWindow(main_window, SW_SHOW);
-    UpdateWindow(main_window);
-    if (exit_after > 0) {
-        SetTimer(main_window, kExitTimer, static_cast<UINT>(exit_after));
+                              screen.cx - 80, 90, mainWindow, 0, nullptr, WS_EX_NOACTIVATE);
+    ShowWindow(mainWindow, SW_SHOW);
+    UpdateWindow(mainWindow);
+    if (exitAfter > 0) {
+        SetTimer(mainWindow, kExitTimer, static_cast<UINT>(exitAfter));
     }
     MSG msg;
-    bool shot_taken = screenshot.empty();
+    bool shotTaken = screenshot.empty();
     while (true) {
-        if (!shot_taken && !PeekMessage(&msg, {}, 0, 0, PM_NOREMOVE)) {
-            shot_taken = true;
+        if (!shotTaken && !PeekMessage(&msg, {}, 0, 0, PM_NOREMOVE)) {
+            shotTaken = true;
             if (!WriteScreenshotPng(screenshot)) {
                 std::fprintf(stderr, "wf_gui_demo: cannot write %s\n", screenshot.c_str());
             }

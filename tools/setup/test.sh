@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test twice: a plain
 # build and one with AddressSanitizer and UndefinedBehaviorSanitizer. The
-# plain build is also installed and packaged, and both are checked.
+# plain build is also installed and packaged, and both are checked; the
+# names are checked against the convention over the plain build.
 set -eu
 
 cd "$(dirname "$0")/../.."
@@ -21,6 +22,7 @@ run_suite() {
 run_suite build/ci-plain
 # The installed files and the Debian package of the plain build.
 tools/setup/check-install.sh build/ci-plain
+tools/setup/check-naming.sh build/ci-plain
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

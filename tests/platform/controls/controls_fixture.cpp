@@ -47,12 +47,12 @@ void ControlsTest::SetUp() {
 
 void ControlsTest::Script(std::vector<std::function<void()>> steps) {
     steps_ = std::move(steps);
-    next_step_ = 0;
+    nextStep_ = 0;
     SetHeadlessIdleHook([this] {
-        if (next_step_ >= steps_.size()) {
+        if (nextStep_ >= steps_.size()) {
             return false;
         }
-        steps_[next_step_++]();
+        steps_[nextStep_++]();
         return true;
     });
 }
@@ -67,9 +67,9 @@ void ControlsTest::TearDown() {
     RunUntilIdle();
 }
 
-HWND ControlsTest::Make(const char16_t* class_name, const char16_t* text, std::uint32_t style,
+HWND ControlsTest::Make(const char16_t* className, const char16_t* text, std::uint32_t style,
                         Rect r, int id) {
-    const HWND hwnd = CreateWindow(class_name, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top,
+    const HWND hwnd = CreateWindow(className, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top,
                                    r.Width(), r.Height(), parent_, id);
     EXPECT_TRUE(hwnd);
     RunUntilIdle();

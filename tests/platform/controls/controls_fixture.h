@@ -17,8 +17,8 @@ struct Notice {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    int notify_code;  // WM_NOTIFY: the NMHDR code
-    int key;          // TCN_KEYDOWN: the key
+    int notifyCode;  // WM_NOTIFY: the NMHDR code
+    int key;         // TCN_KEYDOWN: the key
 };
 
 class ControlsTest : public ::testing::Test {
@@ -27,8 +27,7 @@ class ControlsTest : public ::testing::Test {
     void TearDown() override;
 
     // A child control of the parent window.
-    HWND Make(const char16_t* class_name, const char16_t* text, std::uint32_t style, Rect r,
-              int id);
+    HWND Make(const char16_t* className, const char16_t* text, std::uint32_t style, Rect r, int id);
     std::vector<Notice> Of(UINT message) const;
     // Screen point inside a window, at a fraction of its width and height.
     static Point At(HWND hwnd, double fx = 0.5, double fy = 0.5);
@@ -37,7 +36,7 @@ class ControlsTest : public ::testing::Test {
     // runs when the screen has settled and may inject input. A loop still
     // waiting after the last step is a test error (the back end aborts).
     void Script(std::vector<std::function<void()>> steps);
-    bool ScriptFinished() const { return next_step_ == steps_.size(); }
+    bool ScriptFinished() const { return nextStep_ == steps_.size(); }
     // The child of the active (top-level) window with that id.
     static HWND Item(int id);
 
@@ -45,7 +44,7 @@ class ControlsTest : public ::testing::Test {
 
   private:
     std::vector<std::function<void()>> steps_;
-    std::size_t next_step_ = 0;
+    std::size_t nextStep_ = 0;
 };
 
 // What every test parent saw, in order.

@@ -155,9 +155,9 @@ INT_PTR EscapeFieldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 TEST_F(DialogTest, AFieldThatClaimsEscapeErasesWhileEscapeElsewhereStillCancels) {
     struct Case {
-        int focus_id;
+        int focusId;
         int caret;
-        const char16_t* text_after;  // null: the dialog is cancelled
+        const char16_t* textAfter;  // null: the dialog is cancelled
     };
     const Case cases[] = {
         {4001, 3, u"wod"},
@@ -165,15 +165,15 @@ TEST_F(DialogTest, AFieldThatClaimsEscapeErasesWhileEscapeElsewhereStillCancels)
         {4002, 3, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.focus_id * 10 + c.caret);
+        SCOPED_TRACE(c.focusId * 10 + c.caret);
         DialogLog.clear();
         std::u16string text;
         std::vector<std::function<void()>> steps{[&] {
-            SetFocus(Item(c.focus_id));
+            SetFocus(Item(c.focusId));
             SendMessage(Item(4001), EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
             InjectKeyPress(VK_ESCAPE);
         }};
-        if (c.text_after != nullptr) {
+        if (c.textAfter != nullptr) {
             steps.push_back([&] {
                 text = TextOf(Item(4001));
                 InjectTap(At(Item(IDCANCEL)));
@@ -185,8 +185,8 @@ TEST_F(DialogTest, AFieldThatClaimsEscapeErasesWhileEscapeElsewhereStillCancels)
                   0);
         EXPECT_TRUE(ScriptFinished());
         EXPECT_EQ(Commands(), (std::vector<WPARAM>{IDCANCEL}));
-        if (c.text_after != nullptr) {
-            EXPECT_EQ(text, c.text_after);
+        if (c.textAfter != nullptr) {
+            EXPECT_EQ(text, c.textAfter);
         }
     }
 }
@@ -231,29 +231,29 @@ INT_PTR TabKeysProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST_F(DialogTest, ShiftTabAndTabPostedToTheDialogMoveTheFocusLikeTheKeys) {
-    std::vector<int> focus_ids;
+    std::vector<int> focusIds;
     Script({[] {
                 SetFocus(Item(4012));
                 InjectKeyPress(VK_UP);
             },
             [&] {
-                focus_ids.push_back(GetDlgCtrlID(GetFocus()));
+                focusIds.push_back(GetDlgCtrlID(GetFocus()));
                 SetFocus(Item(4012));
                 InjectKeyPress(VK_DOWN);
             },
             [&] {
-                focus_ids.push_back(GetDlgCtrlID(GetFocus()));
+                focusIds.push_back(GetDlgCtrlID(GetFocus()));
                 InjectKeyPress(VK_ESCAPE);
             }});
     EXPECT_EQ(DialogBoxIndirectParam(kTabTemplate, parent_, TabKeysProc, 0), 0);
     EXPECT_TRUE(ScriptFinished());
-    EXPECT_EQ(focus_ids, (std::vector<int>{4018, IDCANCEL}));
+    EXPECT_EQ(focusIds, (std::vector<int>{4018, IDCANCEL}));
     EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
 }
 
 TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
-    std::vector<int> focus_ids;
-    const auto note = [&] { focus_ids.push_back(GetDlgCtrlID(GetFocus())); };
+    std::vector<int> focusIds;
+    const auto note = [&] { focusIds.push_back(GetDlgCtrlID(GetFocus())); };
     Script({[] { InjectKeyPress(VK_TAB); },
             [&] {
                 note();
@@ -278,7 +278,7 @@ TEST_F(DialogTest, TabAndShiftTabWalkTheTabStopsInTemplateOrder) {
                 InjectKeyPress(VK_ESCAPE);
             }});
     Run();
-    EXPECT_EQ(focus_ids, (std::vector<int>{4007, 2, 4002, 4001, 4002}));
+    EXPECT_EQ(focusIds, (std::vector<int>{4007, 2, 4002, 4001, 4002}));
 }
 
 TEST_F(DialogTest, TabbingIntoAFieldSelectsItsTextAndEnterOnAButtonClicksIt) {

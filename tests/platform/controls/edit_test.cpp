@@ -204,17 +204,17 @@ TEST_F(EditTest, CtrlKeysCopyAndPasteLikeTheMessages) {
 }
 
 TEST_F(EditTest, ReadOnlyRefusesEditsButCopiesAndDigitsOnlyRefusesLetters) {
-    const HWND read_only = MakeEdit(u"fixed", WS_BORDER | ES_READONLY);
-    InjectTap(CharPoint(read_only, 5));
+    const HWND readOnly = MakeEdit(u"fixed", WS_BORDER | ES_READONLY);
+    InjectTap(CharPoint(readOnly, 5));
     InjectText(u"x");
     InjectKeyPress(VK_BACK);
     RunUntilIdle();
-    SendMessage(read_only, WM_CUT, 0, 0);
-    EXPECT_EQ(TextOf(read_only), u"fixed");
-    SendMessage(read_only, EM_SETSEL, 0, -1);
-    SendMessage(read_only, WM_COPY, 0, 0);
-    SendMessage(read_only, WM_PASTE, 0, 0);
-    EXPECT_EQ(TextOf(read_only), u"fixed");
+    SendMessage(readOnly, WM_CUT, 0, 0);
+    EXPECT_EQ(TextOf(readOnly), u"fixed");
+    SendMessage(readOnly, EM_SETSEL, 0, -1);
+    SendMessage(readOnly, WM_COPY, 0, 0);
+    SendMessage(readOnly, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(readOnly), u"fixed");
 
     const HWND digits = Make(kEditClass, u"", WS_BORDER | ES_NUMBER, {10, 60, 110, 90}, 4006);
     InjectTap(At(digits));

@@ -29,7 +29,7 @@ class FileDialogTest : public ControlsTest {
         WriteFileBytes(dir_ / "lexicon.tdb", "c");
         std::filesystem::create_directory(dir_ / "sub");
         WriteFileBytes(dir_ / "sub" / "inner.txt", "d");
-        folder_ = WidePath(dir_.path());
+        folder_ = WidePath(dir_.Path());
         ofn_.hwndOwner = parent_;
         ofn_.lpstrFilter = kFilters;
         ofn_.lpstrFile = file_.data();
@@ -85,7 +85,7 @@ TEST_F(FileDialogTest, TheFolderViewListsSubFoldersThenMatchingFiles) {
                 all = Entries();
                 InjectKeyPress(VK_ESCAPE);
             }});
-    ofn_.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     EXPECT_FALSE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(first, (std::vector<std::u16string>{u"../", u"sub/", u"de-en.txt", u"Zulu.TXT"}));
@@ -97,7 +97,7 @@ TEST_F(FileDialogTest, TheFolderViewListsSubFoldersThenMatchingFiles) {
 TEST_F(FileDialogTest, ChoosingAFileReturnsItsFullPath) {
     Script({[] { InjectTap(Entry(2)); },  // de-en.txt
             [] { InjectTap(At(Item(IDOK))); }});
-    ofn_.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     ASSERT_TRUE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(std::u16string(file_.data()), Under("de-en.txt"));
@@ -113,7 +113,7 @@ TEST_F(FileDialogTest, DoubleTappingAFolderEntersItAndAFileConfirms) {
                 InjectTap(Entry(1));
             },
             [] { InjectTap(Entry(1)); }});  // inner.txt
-    ofn_.Flags = OFN_FILEMUSTEXIST;
+    ofn_.flags = OFN_FILEMUSTEXIST;
     ASSERT_TRUE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(inside, (std::vector<std::u16string>{u"../", u"inner.txt"}));
@@ -129,7 +129,7 @@ TEST_F(FileDialogTest, CancelReportsACancel) {
 }
 
 TEST_F(FileDialogTest, AMissingFileIsRefusedWhenItMustExist) {
-    std::u16string refusal_caption;
+    std::u16string refusalCaption;
     Script({[] {
                 TypeName(u"missing.txt");
                 InjectKeyPress(VK_RETURN);
@@ -137,14 +137,14 @@ TEST_F(FileDialogTest, AMissingFileIsRefusedWhenItMustExist) {
             [&] {
                 const HWND box = GetActiveWindow();
                 EXPECT_FALSE(Item(kFileDialogListId));  // a message, not the dialog
-                refusal_caption = TextOf(box);
+                refusalCaption = TextOf(box);
                 InjectKeyPress(VK_RETURN);  // OK on the message
             },
             [] { InjectTap(At(Item(IDCANCEL))); }});
-    ofn_.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     EXPECT_FALSE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
-    EXPECT_EQ(refusal_caption, u"Add Dictionary");
+    EXPECT_EQ(refusalCaption, u"Add Dictionary");
 }
 
 TEST_F(FileDialogTest, ReplacingAFileAsksFirstAndNoKeepsTheDialogOpen) {
@@ -165,7 +165,7 @@ TEST_F(FileDialogTest, ReplacingAFileAsksFirstAndNoKeepsTheDialogOpen) {
                 InjectTap(At(Item(IDYES)));
             }});
     ofn_.lpstrTitle = u"Export as CSV";
-    ofn_.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     ASSERT_TRUE(GetSaveFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(questions, 2);
@@ -182,7 +182,7 @@ TEST_F(FileDialogTest, ANameWithAFinalDotAsksBeforeReplacingTheFileWithoutIt) {
                 questions += Item(IDYES) ? 1 : 0;
                 InjectTap(At(Item(IDYES)));
             }});
-    ofn_.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     ASSERT_TRUE(GetSaveFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(questions, 1);
@@ -202,7 +202,7 @@ TEST_F(FileDialogTest, SavingANewNameNeedsNoQuestionButAnExistingFolder) {
                 TypeName(u"out.csv.");
                 InjectKeyPress(VK_RETURN);
             }});
-    ofn_.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     ASSERT_TRUE(GetSaveFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(std::u16string(file_.data()), Under("out.csv."));  // no extension is added
@@ -211,7 +211,7 @@ TEST_F(FileDialogTest, SavingANewNameNeedsNoQuestionButAnExistingFolder) {
 TEST_F(FileDialogTest, APathLongerThanTheRoomCountsAsACancel) {
     ofn_.nMaxFile = 8;
     Script({[] { InjectTap(Entry(2)); }, [] { InjectKeyPress(VK_RETURN); }});
-    ofn_.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn_.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     EXPECT_FALSE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(file_[0], 0);
@@ -224,10 +224,10 @@ TEST_F(FileDialogTest, TheReadOnlyChoiceIsReportedWhenShown) {
                 InjectTap(Entry(2));
             },
             [] { InjectKeyPress(VK_RETURN); }});
-    ofn_.Flags = OFN_FILEMUSTEXIST;
+    ofn_.flags = OFN_FILEMUSTEXIST;
     ASSERT_TRUE(GetOpenFileName(&ofn_));
     EXPECT_TRUE(ScriptFinished());
-    EXPECT_NE(ofn_.Flags & OFN_READONLY, 0u);
+    EXPECT_NE(ofn_.flags & OFN_READONLY, 0u);
 }
 
 TEST(FileFilterTest, FilterListsAndPatterns) {

@@ -68,15 +68,15 @@ TEST(GalleryRunTest, TheDemonstrationDialogAndTheMenuBarShowInARealWindow) {
     EXPECT_GT(dark, 3000);
 
     // The menu bar: a grey band across the window below the dialog.
-    int bar_rows = 0;
+    int barRows = 0;
     for (int y = bottom; y < image.height; ++y) {
         int grey = 0;
         for (int x = left; x < right; ++x) {
             grey += image.Is(x, y, 224, 224, 224) ? 1 : 0;
         }
-        bar_rows += grey > (right - left) / 2 ? 1 : 0;
+        barRows += grey > (right - left) / 2 ? 1 : 0;
     }
-    EXPECT_GE(bar_rows, 15);
+    EXPECT_GE(barRows, 15);
 }
 
 }  // namespace

@@ -26,20 +26,19 @@ class MenuTest : public ControlsTest {
   protected:
     // "Copy", a separator and "Append to Scratchpad", as the result list
     // builds its pop-up.
-    HMENU ContextMenu(bool scratchpad_enabled) {
+    HMENU ContextMenu(bool scratchpadEnabled) {
         const HMENU menu = CreatePopupMenu();
         AppendMenu(menu, MF_STRING, 769, u"Copy");
         AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenu(menu, scratchpad_enabled ? MF_STRING : MF_GRAYED, 32768,
-                   u"Append to Scratchpad");
+        AppendMenu(menu, scratchpadEnabled ? MF_STRING : MF_GRAYED, 32768, u"Append to Scratchpad");
         return menu;
     }
     // The open menu's window (the topmost one) and one of its rows: the
     // interface font is 16 pixels and rows are 16 + 8 high, a separator 8.
-    static Point Row(int row_top) {
+    static Point Row(int rowTop) {
         Rect r;
         GetWindowRect(GetActiveOrTopMenu(), &r);
-        return {r.left + 20, r.top + 1 + row_top + 4};
+        return {r.left + 20, r.top + 1 + rowTop + 4};
     }
     static HWND GetActiveOrTopMenu() { return FindWindow(u"wf_popup_menu", nullptr); }
 };
@@ -337,7 +336,7 @@ TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
 
     // What the bar shows is what painting it afresh draws: its buttons in
     // the new font, not the old picture cut to the new size.
-    const auto bar_pixels = [&bar] {
+    const auto barPixels = [&bar] {
         std::vector<COLORREF> pixels;
         for (int y = bar.top; y < bar.bottom; ++y) {
             for (int x = bar.left; x < bar.right; ++x) {
@@ -346,10 +345,10 @@ TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
         }
         return pixels;
     };
-    const std::vector<COLORREF> shown = bar_pixels();
+    const std::vector<COLORREF> shown = barPixels();
     InvalidateRect(info.hwndMB, nullptr, true);
     RunUntilIdle();
-    EXPECT_TRUE(shown == bar_pixels());
+    EXPECT_TRUE(shown == barPixels());
     DestroyWindow(window);  // and its bar with it
 }
 

@@ -45,7 +45,7 @@ class TabTest : public ControlsTest {
         std::vector<int> codes;
         for (const Notice& n : Of(WM_NOTIFY)) {
             EXPECT_EQ(n.wParam, 4012u);
-            codes.push_back(n.notify_code);
+            codes.push_back(n.notifyCode);
         }
         return codes;
     }
@@ -72,7 +72,7 @@ TEST_F(TabTest, KeysAreReportedFirstAndLeftRightSwitchTabs) {
     RunUntilIdle();
     std::vector<int> keys;
     for (const Notice& n : Of(WM_NOTIFY)) {
-        if (n.notify_code == TCN_KEYDOWN) {
+        if (n.notifyCode == TCN_KEYDOWN) {
             keys.push_back(n.key);
         }
     }
@@ -155,16 +155,16 @@ TEST_F(UpDownTest, ABuddyCorrectedThroughItsOwnChangeNotificationSettles) {
     SetWindowProc(parent_, FontSizeParent);
     SetWindowText(field, u"14");
     EXPECT_EQ(TextOf(field), u"14");
-    const auto type_over = [&](const char16_t* text) {
+    const auto typeOver = [&](const char16_t* text) {
         SendMessage(field, EM_SETSEL, 0, -1);
         InjectText(text);
         RunUntilIdle();
     };
     SetFocus(field);
-    type_over(u"9");  // in range: kept, and the spin control follows
+    typeOver(u"9");  // in range: kept, and the spin control follows
     EXPECT_EQ(TextOf(field), u"9");
     EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 9);
-    type_over(u"3");  // out of range: the spin's 12 is written back and settles
+    typeOver(u"3");  // out of range: the spin's 12 is written back and settles
     EXPECT_EQ(TextOf(field), u"12");
     EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 12);
 }
@@ -200,12 +200,12 @@ class ScrollBarTest : public ControlsTest {
     // The bar's pixels on the composed screen, row by row.
     std::vector<COLORREF> PixelsOf(HWND bar) {
         std::vector<COLORREF> pixels;
-        const Point top_left = At(bar, 0, 0);
+        const Point topLeft = At(bar, 0, 0);
         Rect client;
         GetClientRect(bar, &client);
         for (int y = 0; y < client.Height(); ++y) {
             for (int x = 0; x < client.Width(); ++x) {
-                pixels.push_back(ReadScreenPixel(top_left.x + x, top_left.y + y));
+                pixels.push_back(ReadScreenPixel(topLeft.x + x, topLeft.y + y));
             }
         }
         return pixels;

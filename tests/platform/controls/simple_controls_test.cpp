@@ -74,11 +74,11 @@ TEST_F(SimpleControlsTest, AStaticWithNotifyReportsATapAndUsesTheParentsColours)
     InvalidateRect(hint, nullptr, true);
     RunUntilIdle();
     EXPECT_EQ(ReadScreenPixel(12, 12), RGB(255, 255, 0));
-    bool blue_text = false;
-    for (int x = 10; x < 210 && !blue_text; ++x) {
-        blue_text = ReadScreenPixel(x, 20) == RGB(0, 0, 0xC0);
+    bool blueText = false;
+    for (int x = 10; x < 210 && !blueText; ++x) {
+        blueText = ReadScreenPixel(x, 20) == RGB(0, 0, 0xC0);
     }
-    EXPECT_TRUE(blue_text);
+    EXPECT_TRUE(blueText);
 }
 
 class ListBoxTest : public ControlsTest {

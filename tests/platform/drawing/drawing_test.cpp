@@ -157,8 +157,8 @@ TEST_F(DrawingTest, BlockCopyFromAMemoryContext) {
     ASSERT_TRUE(memory);
     ASSERT_TRUE(bitmap);
     const HGDIOBJ old = SelectObject(memory, bitmap);
-    const Rect left_half{0, 0, 10, 10};
-    FillSolidRect(memory, &left_half, RGB(0, 0, 255));
+    const Rect leftHalf{0, 0, 10, 10};
+    FillSolidRect(memory, &leftHalf, RGB(0, 0, 255));
     EXPECT_EQ(ReadScreenPixel(100, 50), kWhite);  // memory drawing is not on screen
     ASSERT_TRUE(BitBlt(hdc_, 100, 50, 20, 10, memory, 0, 0, SRCCOPY));
     EXPECT_EQ(ReadScreenPixel(100, 50), RGB(0, 0, 255));
@@ -235,10 +235,10 @@ TEST_F(DrawingTest, ChildWindowsClipAndAreClippedByTheirParent) {
     FillSolidRect(hdc_, &all, RGB(0, 255, 0));
     EXPECT_EQ(ReadScreenPixel(149, 15), RGB(0, 255, 0));
     EXPECT_EQ(ReadScreenPixel(150, 15), kWhite);  // the child's area is untouched
-    const HDC child_dc = GetDC(child);
-    const Rect child_all{0, 0, 100, 20};
-    FillSolidRect(child_dc, &child_all, RGB(0, 0, 255));
-    ReleaseDC(child, child_dc);
+    const HDC childDc = GetDC(child);
+    const Rect childAll{0, 0, 100, 20};
+    FillSolidRect(childDc, &childAll, RGB(0, 0, 255));
+    ReleaseDC(child, childDc);
     EXPECT_EQ(ReadScreenPixel(150, 10), RGB(0, 0, 255));
     EXPECT_EQ(ReadScreenPixel(199, 29), RGB(0, 0, 255));  // cut at the parent's edge
     EXPECT_EQ(ReadScreenPixel(160, 30), RGB(0, 255, 0));

@@ -56,7 +56,7 @@ TEST_F(ByteStreamTest, AppendKeepsWhatWasThere) {
 TEST_F(ByteStreamTest, RefusesMissingFilesDirectoriesAndEmptyPaths) {
     ByteStream stream;
     EXPECT_FALSE(stream.Open(test::WidePath(dir_ / "missing").c_str(), OpenMode::Read));
-    EXPECT_FALSE(stream.Open(test::WidePath(dir_.path()).c_str(), OpenMode::Read));
+    EXPECT_FALSE(stream.Open(test::WidePath(dir_.Path()).c_str(), OpenMode::Read));
     EXPECT_FALSE(stream.Open(u"", OpenMode::Read));
     EXPECT_FALSE(stream.IsOpen());
     std::array<char, 4> buffer{};

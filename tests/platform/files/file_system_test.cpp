@@ -42,14 +42,14 @@ TEST_F(FileSystemTest, MovesOnlyOntoAFreeName) {
 TEST_F(FileSystemTest, CreatesUniqueEmptyTemporaryFilesWithThePrefix) {
     std::array<char16_t, 1024> first{};
     std::array<char16_t, 1024> second{};
-    const std::u16string folder = test::WidePath(dir_.path());
+    const std::u16string folder = test::WidePath(dir_.Path());
     ASSERT_TRUE(CreateTemporaryFile(folder.c_str(), u"tmp", first.data(), first.size()));
     ASSERT_TRUE(CreateTemporaryFile(folder.c_str(), u"tmp", second.data(), second.size()));
     const fs::path a = test::ToUtf8(first.data());
     const fs::path b = test::ToUtf8(second.data());
     EXPECT_NE(a, b);
     for (const fs::path& p : {a, b}) {
-        EXPECT_EQ(p.parent_path(), dir_.path());
+        EXPECT_EQ(p.parent_path(), dir_.Path());
         EXPECT_EQ(p.filename().string().rfind("tmp", 0), 0u);
         EXPECT_TRUE(fs::is_regular_file(p));
         EXPECT_EQ(fs::file_size(p), 0u);
@@ -58,12 +58,12 @@ TEST_F(FileSystemTest, CreatesUniqueEmptyTemporaryFilesWithThePrefix) {
 
 TEST_F(FileSystemTest, TemporaryFileFailures) {
     std::array<char16_t, 1024> path{};
-    const std::u16string folder = test::WidePath(dir_.path());
+    const std::u16string folder = test::WidePath(dir_.Path());
     EXPECT_FALSE(CreateTemporaryFile(Wide("missing").c_str(), u"tmp", path.data(), path.size()));
     EXPECT_FALSE(CreateTemporaryFile(folder.c_str(), u"../tmp", path.data(), path.size()));
     // Too little room for the name: nothing may be left behind.
     EXPECT_FALSE(CreateTemporaryFile(folder.c_str(), u"tmp", path.data(), 4));
-    EXPECT_TRUE(fs::is_empty(dir_.path()));
+    EXPECT_TRUE(fs::is_empty(dir_.Path()));
 }
 
 TEST_F(FileSystemTest, ReplacesAnExistingFileInOneStep) {
@@ -139,7 +139,7 @@ TEST_F(FileSystemTest, FaultHooksMakeServicesFail) {
     EXPECT_FALSE(ResolveFilePath(Wide("a").c_str(), path.data(), path.size()));
     EXPECT_FALSE(MoveFile(Wide("a").c_str(), Wide("b").c_str()));
     EXPECT_FALSE(
-        CreateTemporaryFile(test::WidePath(dir_.path()).c_str(), u"tmp", path.data(), path.size()));
+        CreateTemporaryFile(test::WidePath(dir_.Path()).c_str(), u"tmp", path.data(), path.size()));
     EXPECT_TRUE(fs::exists(dir_ / "a"));
     EXPECT_FALSE(fs::exists(dir_ / "b"));
 }

@@ -60,7 +60,7 @@ TEST_F(GestureTest, AHeldPenWithNoFurtherInputAnswersTheContextMenu) {
 TEST_F(GestureTest, ReleaseOrMoveBeforeTheDelayAnswersNo) {
     struct Case {
         const char* name;
-        Point up_at;
+        Point upAt;
         bool move;
     };
     for (const Case& c : {Case{"release", {100, 100}, false}, Case{"drag", {120, 100}, true}}) {
@@ -69,9 +69,9 @@ TEST_F(GestureTest, ReleaseOrMoveBeforeTheDelayAnswersNo) {
         InjectPenDown({100, 100});
         InjectPause(kTapAndHoldDelayMs / 2);
         if (c.move) {
-            InjectPenMove(c.up_at);
+            InjectPenMove(c.upAt);
         }
-        InjectPenUp(c.up_at);
+        InjectPenUp(c.upAt);
         RunUntilIdle();
         EXPECT_EQ(Answer, 0) << c.name;
         EXPECT_EQ(UpsSeen, 1) << c.name;

@@ -39,10 +39,10 @@ int OtherMessages() {
     if (!running) {
         return 2;
     }
-    const bool any_sent = wf::PostMessage(running, wf::WM_CLOSE, 0, 0) ||
-                          wf::PostMessage(running, wf::WM_COMMAND, 6002, 0) ||
-                          wf::PostMessage(running, wf::WM_COMMAND, wf::kActivationCommand, 1);
-    return any_sent ? 1 : 0;
+    const bool anySent = wf::PostMessage(running, wf::WM_CLOSE, 0, 0) ||
+                         wf::PostMessage(running, wf::WM_COMMAND, 6002, 0) ||
+                         wf::PostMessage(running, wf::WM_COMMAND, wf::kActivationCommand, 1);
+    return anySent ? 1 : 0;
 }
 
 int Raw(const char* text) {

@@ -55,7 +55,7 @@ TEST_F(AbruptEndTest, AForgottenFileStays) {
 }
 
 TEST_F(AbruptEndTest, APathTooLongToKeepIsRefusedAndNothingIsRemoved) {
-    const std::string tooLong = folder_.path().string() + "/" + std::string(300, 'x');
+    const std::string tooLong = folder_.Path().string() + "/" + std::string(300, 'x');
     EXPECT_TRUE(RemoveOnAbruptEnd(file_.c_str()));
     EXPECT_FALSE(RemoveOnAbruptEnd(tooLong.c_str()));
     EXPECT_FALSE(RemoveOnAbruptEnd(nullptr));

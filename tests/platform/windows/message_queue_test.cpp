@@ -47,10 +47,10 @@ class MessageQueueTest : public ::testing::Test {
                             CW_USEDEFAULT, {}, 0);
     }
 
-    std::vector<UINT> Messages(UINT first_of_interest = WM_USER) {
+    std::vector<UINT> Messages(UINT firstOfInterest = WM_USER) {
         std::vector<UINT> out;
         for (const Seen& s : Log) {
-            if (s.message >= first_of_interest) {
+            if (s.message >= firstOfInterest) {
                 out.push_back(s.message);
             }
         }
