@@ -120,20 +120,19 @@ class SystemFontFace final : public FontFace {
         metrics_.descent = static_cast<int>((-m.descender + 63) >> 6);
         metrics_.height = metrics_.ascent + metrics_.descent;
         metrics_.internalLeading = std::max(0, metrics_.height - pixelSize_);
-        for (char16_t c = 0; c < latin1_.size(); ++c) {
-            Render(c, &latin1_[c]);
-        }
-        int widest = 0;
-        for (const GlyphBitmap& g : latin1_) {
-            widest = std::max(widest, g.advance);
-        }
         // The handheld's average is that of the lower-case letters.
         int sum = 0;
+        int widest = 0;
         for (char16_t c = u'a'; c <= u'z'; ++c) {
-            sum += latin1_[c].advance;
+            sum += Glyph(c).advance;
+            widest = std::max(widest, Glyph(c).advance);
         }
         metrics_.averageCharWidth = (sum + 13) / 26;
-        metrics_.maxCharWidth = widest;
+        // The face's own widest advance at this size covers every glyph, so
+        // no other glyph needs rendering before it is drawn or measured:
+        // eight faces of 256 glyphs each were a fifth of the start-up time.
+        const int faceWidest = static_cast<int>((m.max_advance + 63) >> 6) + (embolden_ ? 1 : 0);
+        metrics_.maxCharWidth = std::max(widest, faceWidest);
         return true;
     }
 
@@ -141,6 +140,10 @@ class SystemFontFace final : public FontFace {
 
     const GlyphBitmap& Glyph(char16_t unit) override {
         if (unit < latin1_.size()) {
+            if (!latin1Rendered_[unit]) {
+                Render(unit, &latin1_[unit]);
+                latin1Rendered_[unit] = true;
+            }
             return latin1_[unit];
         }
         auto it = others_.find(unit);
@@ -206,6 +209,7 @@ class SystemFontFace final : public FontFace {
     bool oblique_ = false;
     FontMetrics metrics_;
     std::array<GlyphBitmap, 256> latin1_{};
+    std::array<bool, 256> latin1Rendered_{};
     std::unordered_map<char16_t, GlyphBitmap> others_;
 };
 
