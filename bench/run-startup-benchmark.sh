@@ -1,13 +1,14 @@
 #!/bin/sh
-# Start-up and memory of the wordferret window under Xvfb, with the default
-# software renderer and with WF_RENDERER=accelerated, in turn (A B A B ...),
-# so both see the same load on the machine.
+# Start-up and memory of the wordferret window under Xvfb, as it starts by
+# default (its picture copied into the window's own surface) and with
+# WF_RENDERER=accelerated (an accelerated SDL renderer, the former default),
+# in turn (A B A B ...), so both see the same load on the machine.
 #
 #   bench/run-startup-benchmark.sh [RUNS]
 #
 # Each run starts the Release build of wordferret with the sample settings
 # (the search dialog opens at once) and a probe preloaded from outside the
-# program: at the first SDL_RenderPresent it notes the time since the launch
+# program: at the first presented frame it notes the time since the launch
 # and asks the window to close, as its close button would. The launcher
 # reports, per run: milliseconds to the first presented frame, milliseconds
 # to the end of the process (the closed window), processor milliseconds and
@@ -41,7 +42,7 @@ export XDG_RUNTIME_DIR="$results"
 xvfb-run -a -s "-screen 0 1280x1400x24" sh -c '
     i=0
     while [ "$i" -lt "$1" ]; do
-        env -u WF_RENDERER "$3" "$4" "$5" >> "$2/software"
+        env -u WF_RENDERER "$3" "$4" "$5" >> "$2/default"
         WF_RENDERER=accelerated "$3" "$4" "$5" >> "$2/accelerated"
         i=$((i + 1))
     done' sh "$runs" "$results" "$launcher" "$probe" "$program"
@@ -56,11 +57,11 @@ summary() {
 echo "wordferret start-up under Xvfb, $runs runs each, median (min-max)"
 printf '%-12s %-22s %-22s %-22s %-26s %s\n' renderer "first frame ms" "closed ms" \
     "processor ms" "peak memory KiB" "exits"
-for mode in software accelerated; do
+for mode in default accelerated; do
     file="$results/$mode"
     printf '%-12s %-22s %-22s %-22s %-26s %s\n' "$mode" "$(summary "$file" 1)" \
         "$(summary "$file" 2)" "$(summary "$file" 3)" "$(summary "$file" 4)" \
         "$(cut -d' ' -f5 "$file" | sort | uniq -c | awk '{ printf "%s x%s ", $2, $1 }')"
 done
-echo "software: the default; accelerated: WF_RENDERER=accelerated (the former default)."
+echo "accelerated: WF_RENDERER=accelerated, the former default."
 echo "A first frame of -1 means the probe saw none."
