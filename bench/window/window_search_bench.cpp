@@ -91,7 +91,7 @@ class CountingSink final : public ScanSink {
   public:
     bool WantsHitText() const override { return false; }
     int StoreHit(int) override { return 1; }
-    void ShowOutcome(ScanOutcome, int hits, int) override { hits = hits; }
+    void ShowOutcome(ScanOutcome, int found, int) override { hits = found; }
     int hits = 0;
 };
 
