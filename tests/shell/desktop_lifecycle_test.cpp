@@ -140,6 +140,7 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     if (lostDisplay) {
         // One line: the message and nothing of Xlib's own three lines.
         EXPECT_EQ(err.find("XIO:"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 
     // The state was really reached before the end.
