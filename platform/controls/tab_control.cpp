@@ -41,26 +41,53 @@ Rect Strip(HWND hwnd, const TabState& s) {
                           : Rect{c.left, c.top, c.right, c.top + h};
 }
 
-// Tab rectangles along the strip: sized to their texts, shrunk alike when
-// they do not all fit.
+// Widths of the tabs in `room` pixels: each its text's when they all fit;
+// otherwise the narrow ones keep theirs and the wider ones share what is
+// left alike, so that no label is cut that need not be.
+std::vector<int> FitWidths(std::vector<int> wanted, int room) {
+    int total = 0;
+    for (int w : wanted) {
+        total += w;
+    }
+    if (total <= room || wanted.empty()) {
+        return wanted;
+    }
+    std::vector<int> ascending = wanted;
+    std::sort(ascending.begin(), ascending.end());
+    int left = std::max(room, 0);
+    int wide = static_cast<int>(ascending.size());
+    for (int w : ascending) {
+        if (w * wide > left) {
+            break;
+        }
+        left -= w;
+        --wide;
+    }
+    const int share = left / wide;
+    int extra = left - share * wide;  // spread one pixel at a time
+    for (int& w : wanted) {
+        if (w > share) {
+            w = share + (extra > 0 ? 1 : 0);
+            extra = std::max(extra - 1, 0);
+        }
+    }
+    return wanted;
+}
+
+// Tab rectangles along the strip, sized by FitWidths.
 std::vector<Rect> TabRects(HWND hwnd, const TabState& s) {
     const Rect strip = Strip(hwnd, s);
     std::vector<int> widths;
-    int total = 0;
     const ControlFontContext dc(hwnd, s.font);
     for (const std::u16string& t : s.tabs) {
         Size size;
         GetTextExtentPoint32(dc.Get(), t.c_str(), static_cast<int>(t.size()), &size);
         widths.push_back(size.cx + 10);
-        total += widths.back();
     }
+    widths = FitWidths(std::move(widths), strip.Width());
     std::vector<Rect> rects;
     int x = strip.left;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        int w = widths[i];
-        if (total > strip.Width() && total > 0) {
-            w = static_cast<int>(static_cast<long long>(w) * strip.Width() / total);
-        }
+    for (int w : widths) {
         rects.push_back({x, strip.top, x + w, strip.bottom});
         x += w;
     }
@@ -107,7 +134,7 @@ void Paint(HWND hwnd, const TabState& s) {
         Rect textRect{r.left + 2, r.top, r.right - 2, r.bottom};
         const std::u16string& t = s.tabs[i];
         DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &textRect,
-                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         if (selected && s.focused) {
             DrawOutline(hdc, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2},
                         GetSysColor(COLOR_BTNSHADOW));

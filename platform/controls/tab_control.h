@@ -2,6 +2,10 @@
 // top. It draws only the tabs and a frame; the pages are the parent's
 // controls, which it shows and hides itself on TCN_SELCHANGE.
 //
+// Tabs are as wide as their labels. When they do not all fit, the narrow
+// ones keep their width and the wide ones share the rest; a label too long
+// for its tab shows its start and an ellipsis.
+//
 // Notifications come as WM_NOTIFY (wParam the id, lParam an NMHDR*):
 // a tap on another tab sends TCN_SELCHANGING, selects it and sends
 // TCN_SELCHANGE; Left and Right with the focus do the same for the

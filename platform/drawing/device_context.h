@@ -89,6 +89,9 @@ inline constexpr UINT DT_WORDBREAK = 0x0010;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
+// A single line wider than the rectangle is drawn from its start, as much as
+// fits with an ellipsis after it, instead of being cut at both sides.
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 // Returns the height of the text drawn (or measured with DT_CALCRECT, which
 // also sets rect->right and rect->bottom).
 int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format);

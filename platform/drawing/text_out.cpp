@@ -224,6 +224,29 @@ LineSpan NextLine(FontFace* face, const char16_t* text, int n, int start, int ma
     return line;
 }
 
+constexpr char16_t kEllipsis = u'\u2026';
+
+// The start of a line too wide for `rect`: the characters that fit together
+// with an ellipsis, drawn from the rectangle's left edge.
+void DrawEndEllipsis(HDC hdc, FontFace* face, const char16_t* text, int n, const Rect& rect, int y,
+                     UINT clip) {
+    const int room = rect.Width() - face->Advance(kEllipsis);
+    int fit = 0;
+    for (int width = 0; fit < n && width + face->Advance(text[fit]) <= room; ++fit) {
+        width += face->Advance(text[fit]);
+    }
+    if (fit == 0) {
+        // Not even one character beside the ellipsis: its first ones, cut.
+        ExtTextOut(hdc, rect.left, y, clip, &rect, text, n);
+        return;
+    }
+    while (fit > 1 && text[fit - 1] == u' ') {
+        --fit;  // "Search..." rather than "Search ..."
+    }
+    ExtTextOut(hdc, rect.left, y, clip, &rect, text, fit);
+    ExtTextOut(hdc, rect.left + MeasureRun(face, text, fit), y, clip, &rect, &kEllipsis, 1);
+}
+
 }  // namespace
 
 int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format) {
@@ -263,6 +286,10 @@ int DrawText(HDC hdc, const char16_t* text, int count, Rect* rect, UINT format) 
         y = rect->bottom - lineHeight;
     }
     const UINT clip = (format & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED;
+    if (single && (format & DT_END_ELLIPSIS) != 0 && lines[0].width > rect->Width()) {
+        DrawEndEllipsis(hdc, face, text, n, *rect, y, clip);
+        return totalHeight;
+    }
     for (int i = 0; i < lineCount; ++i) {
         const LineSpan& line = lines[i];
         int x = rect->left;

@@ -2,6 +2,10 @@
 // sends what the program listens for.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "controls_fixture.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/control_classes.h"
@@ -87,6 +91,81 @@ TEST_F(TabTest, SetCurSelIsQuietAndSetCurFocusNotifiesLikeATap) {
     EXPECT_EQ(SendMessage(tabs_, TCM_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(Codes(), (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE}));
     EXPECT_EQ(SendMessage(tabs_, TCM_SETCURSEL, 7, 0), -1);
+}
+
+// The test font's picture of a text at 6 pixels a unit: a box of five
+// columns for each character but the blank, then one blank column.
+std::string Glyphs(std::u16string_view text) {
+    std::string columns;
+    for (char16_t c : text) {
+        columns += c == u' ' ? "......" : "#####.";
+    }
+    return columns;
+}
+
+// Columns of a control that hold text ink in any row: '#' ink, '.' none.
+std::string InkColumns(HWND control, int from, int to) {
+    Rect r;
+    GetWindowRect(control, &r);
+    std::string columns;
+    for (int x = from; x < to; ++x) {
+        bool ink = false;
+        for (int y = r.top; y < r.bottom && !ink; ++y) {
+            ink = ReadScreenPixel(r.left + x, y) == GetSysColor(COLOR_WINDOWTEXT);
+        }
+        columns.push_back(ink ? '#' : '.');
+    }
+    return columns;
+}
+
+// A label is drawn from its start: whole and centred in a tab as wide as
+// its text where there is room; otherwise the narrow tabs keep their width,
+// the wide ones share the rest, and a label too long for its tab shows its
+// first characters and an ellipsis, never a piece from its middle.
+TEST_F(ControlsTest, TabLabelsShowTheirStart) {
+    struct Tab {
+        std::u16string_view label;
+        int width;                  // of the tab
+        std::u16string_view shown;  // what its text area shows
+        int shownFrom;              // where, in the text area
+    };
+    struct Case {
+        int stripWidth;
+        std::vector<Tab> tabs;
+    };
+    const Case cases[] = {
+        {400, {{u"One", 28, u"One", 3}, {u"Two", 28, u"Two", 3}, {u"Three", 40, u"Three", 3}}},
+        {160,
+         {{u"AB CDEFGHIJKL", 66, u"AB CDEFGH\u2026", 0},
+          {u"ABC DEFGHIJKLMNO", 66, u"ABC DEFGH\u2026", 0},
+          {u"X Y", 28, u"X Y", 3}}},
+    };
+    for (const Case& c : cases) {
+        const HWND tabs = Make(kTabControlClass, u"", TCS_BOTTOM, {0, 0, c.stripWidth, 60}, 4012);
+        for (const Tab& tab : c.tabs) {
+            std::u16string text(tab.label);
+            TCITEM item;
+            item.mask = TCIF_TEXT;
+            item.pszText = text.data();
+            SendMessage(tabs, TCM_INSERTITEM, SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0),
+                        reinterpret_cast<LPARAM>(&item));
+        }
+        RunUntilIdle();
+        int left = 0;
+        for (const Tab& tab : c.tabs) {
+            // The text area lies 2 pixels inside the tab's sides.
+            std::string expected(static_cast<std::size_t>(tab.shownFrom), '.');
+            expected += Glyphs(tab.shown);
+            expected.resize(static_cast<std::size_t>(tab.width - 4), '.');
+            EXPECT_EQ(InkColumns(tabs, left + 2, left + tab.width - 2), expected)
+                << "strip " << c.stripWidth << ", tab "
+                << std::string(tab.label.begin(), tab.label.end());
+            left += tab.width;
+        }
+        EXPECT_EQ(InkColumns(tabs, left, c.stripWidth), std::string(c.stripWidth - left, '.'));
+        DestroyWindow(tabs);
+        RunUntilIdle();
+    }
 }
 
 class UpDownTest : public ControlsTest {

@@ -1,6 +1,9 @@
 // Pixel tests of the drawing calls on the headless screen with the test font.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/backends/headless.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
@@ -129,6 +132,57 @@ TEST_F(DrawingTest, ClippedTextStopsAtTheRectangle) {
     const Rect ink = InkBounds(0, 100, kBlack);
     EXPECT_EQ(ink.left, 10);
     EXPECT_EQ(ink.right, 15);
+}
+
+// Columns of the row that hold ink, as a string: '#' ink, '.' none.
+std::string InkColumns(int y, int from, int to) {
+    std::string columns;
+    for (int x = from; x < to; ++x) {
+        columns.push_back(ReadScreenPixel(x, y) == kBlack ? '#' : '.');
+    }
+    return columns;
+}
+
+// The test font's picture of a text at 6 pixels a unit: a box of five
+// columns for each character but the blank, then one blank column.
+std::string Glyphs(std::u16string_view text) {
+    std::string columns;
+    for (char16_t c : text) {
+        columns += c == u' ' ? "......" : "#####.";
+    }
+    return columns;
+}
+
+TEST_F(DrawingTest, AnEndEllipsisKeepsTheStartOfATextTooWide) {
+    struct Case {
+        int width;  // of the rectangle, from x = 20
+        UINT align;
+        std::u16string_view shown;  // what the columns from 20 on show
+        int shownFrom;              // its offset in the rectangle
+    };
+    const std::u16string_view text = u"AB CDEF";  // 42 pixels
+    const Case cases[] = {
+        {60, DT_LEFT, u"AB CDEF", 0},
+        {60, DT_CENTER, u"AB CDEF", 9},      // fits: centred as without the flag
+        {41, DT_CENTER, u"AB CD\u2026", 0},  // "AB CD" and the ellipsis: 36
+        {25, DT_RIGHT, u"AB\u2026", 0},      // the blank before the ellipsis goes
+        {12, DT_CENTER, u"A\u2026", 0},
+        {8, DT_CENTER, u"AB", 0},  // no room for the ellipsis: cut at the end only
+    };
+    SetBkMode(hdc_, TRANSPARENT);
+    for (const Case& c : cases) {
+        const Rect all{0, 0, 200, 100};
+        FillSolidRect(hdc_, &all, kWhite);
+        Rect r{20, 10, 20 + c.width, 30};
+        DrawText(hdc_, text.data(), static_cast<int>(text.size()), &r,
+                 c.align | DT_SINGLELINE | DT_END_ELLIPSIS);
+        std::string expected(static_cast<std::size_t>(c.shownFrom), '.');
+        expected += Glyphs(c.shown);
+        expected.resize(static_cast<std::size_t>(c.width), '.');
+        EXPECT_EQ(InkColumns(15, 20, 20 + c.width), expected) << "width " << c.width;
+        EXPECT_EQ(InkColumns(15, 20 + c.width, 200), std::string(180 - c.width, '.'))
+            << "width " << c.width << ": ink beyond the rectangle";
+    }
 }
 
 TEST_F(DrawingTest, FillAndInvertGiveTheExpectedPixels) {
