@@ -205,6 +205,18 @@ TEST_F(OutputOptionsTest, AppendToScratchpadAppendsEachHitAndPrintsAsUsual) {
               "a1 | a2 :: b1 | b2\r\n");
 }
 
+TEST_F(OutputOptionsTest, AFailedAppendNamesTheScratchpadAndSaysWhy) {
+    // Appending stages its pieces where the scratchpad's name was built, so
+    // the message must not show what the pieces left there.
+    fs::create_symlink("/dev/full", dir_ / "de-en_pad.txt");
+    const test::ProcessResult failed = Run({"--append-to-scratchpad", "haus"});
+    EXPECT_EQ(failed.exitStatus, 2);
+    EXPECT_NE(failed.err.find("wordferret-search: writing the scratchpad " + Path("de-en_pad.txt") +
+                              " failed: No space left on device\n"),
+              std::string::npos)
+        << failed.err;
+}
+
 TEST_F(OutputOptionsTest, HelpListsEveryNewOption) {
     const std::string help = Run({"--help"}).out;
     for (const char* option : {"--export-html FILE", "--export-csv FILE", "--scratchpad",

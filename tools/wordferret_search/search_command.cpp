@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/pattern.h"
@@ -11,6 +13,7 @@
 #include "core/scan_engine.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "output/scratchpad_path.h"
 #include "settings/program_paths.h"
 #include "tools/wordferret_search/export_file.h"
 #include "tools/wordferret_search/scratchpad_run.h"
@@ -132,9 +135,12 @@ int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
         return kExitTrouble;
     }
     if (sink.AppendFailed()) {
+        // The append staged its pieces where the name was: build it again.
+        ScratchpadPath(WideScratch.data());
         std::fprintf(err, "wordferret-search: writing the scratchpad ");
         PrintWide(err, WideScratch.data());
-        std::fprintf(err, " failed\n");
+        const int error = sink.AppendErrorNumber();
+        std::fprintf(err, " failed: %s\n", error != 0 ? std::strerror(error) : "write error");
         return kExitTrouble;
     }
     if (exporting && !WriteExportFile(options.exportFormat, options.exportFile, err)) {

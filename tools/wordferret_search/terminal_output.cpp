@@ -153,8 +153,11 @@ int TerminalSink::StoreHit(int parity) {
         // The whole hit selected: from the unit after its first line flag to
         // just after its last line end.
         const std::int32_t length = ResultFillPos - 1;
-        if (AppendToScratchpad(1, length, VisibleContentOffset(1, length)).writeFailed) {
+        errno = 0;
+        if (AppendToScratchpad(1, length, VisibleContentOffset(1, length)).writeFailed &&
+            !appendFailed_) {
             appendFailed_ = true;
+            appendErrorNumber_ = errno;
         }
     }
     return 1;
