@@ -88,9 +88,7 @@ TEST_F(StopSignalsTest, ARequestWaitsForAWindowToClose) {
 
 class AbruptStopTest : public StopSignalsTest {
   protected:
-    void SetUp() override {
-        test::WriteFileBytes(socket_, "socket stand-in");
-    }
+    void SetUp() override { test::WriteFileBytes(socket_, "socket stand-in"); }
 
     test::TempDir folder_;
     const fs::path socket_ = folder_ / "Wordferret.instance";
