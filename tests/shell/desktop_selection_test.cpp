@@ -53,7 +53,8 @@ TEST(DesktopSelectionTest, ADraggedHitCopiesWithControlCAndThePopupMenu) {
     const fs::path out = folder / "selection";
     ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_selection_run.sh",
                                  {WF_WORDFERRET_PROGRAM, settings.string(), "Haus", out.string()}),
-              0);
+              0)
+        << "step that did not show its effect: " << ReadFileBytes(out.string() + ".failed");
 
     EXPECT_EQ(ReadFileBytes(out.string() + ".clipboard"), expected) << "Ctrl+C";
     EXPECT_EQ(ReadFileBytes(out.string() + ".primary"), expected) << "the primary selection";

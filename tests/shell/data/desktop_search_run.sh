@@ -13,6 +13,7 @@ out="$3"
 # our own leaks are checked by the headless tests.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
+. "$(dirname "$0")/../../support/desktop_steps.sh"
 rm -f "$out.failed"
 
 WF_BACKEND=sdl WF_ZOOM=1 "$program" "$settings" &
@@ -24,32 +25,6 @@ fail() {
     exit 4
 }
 
-# Waits (up to 10 s) until the command succeeds. The program answers the
-# keys and the clipboard requests in its own time, more slowly on a busy
-# machine, so every step waits for what it must show.
-wait_until() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-window_sum() {
-    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage rgb:- 2>/dev/null | md5sum
-}
-# The dialog's caption strip crosses the window's middle column.
-dialog_open() {
-    import -window root -crop "1x$HEIGHT+$((X + WIDTH / 2))+$Y" +repage -depth 8 txt:- 2>/dev/null |
-        grep -q '#0046A0'
-}
-dialog_closed() { ! dialog_open; }
-# The window no longer changes between two looks.
-settled() {
-    first=$(window_sum)
-    sleep 0.3
-    [ "$(window_sum)" = "$first" ]
-}
-changed_from() { [ "$(window_sum)" != "$1" ]; }
 clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
 shot() { import -window root "$out.$1.png"; }
 # Copies (with the keys given) and waits for the clipboard to change from
@@ -71,7 +46,7 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window"
 xdotool getwindowgeometry --shell "$window" > "$out.geometry"
-. "$out.geometry"
+window_geometry "$window"
 wait_until dialog_open || fail "dialog at start-up"
 shot start
 

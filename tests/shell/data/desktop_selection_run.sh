@@ -2,7 +2,8 @@
 # Searches in the real program in an SDL2 window on the current X display,
 # drags over the first hit, copies it with Ctrl+C and then with the
 # selection's pop-up menu (a right click, then Copy), and records what the
-# desktop's clipboard and primary selection hold.
+# desktop's clipboard and primary selection hold. Each step waits for what
+# it must show; one that never shows it is named in OUT.failed.
 #   desktop_selection_run.sh WORDFERRET SETTINGS EXPRESSION OUT
 # writes OUT.clipboard, OUT.primary and OUT.popup.
 program="$1"
@@ -13,43 +14,68 @@ out="$4"
 # our own leaks are checked by the headless tests.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
+. "$(dirname "$0")/../../support/desktop_steps.sh"
+rm -f "$out.failed"
 # The test font: rows 12 pixels high from y = 18, so the first hit's source
 # line is the row at y 18..29 and its target line the row at 30..41.
 WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 WF_FONTS=test "$program" "$settings" &
 pid=$!
+
+fail() {
+    echo "$1" > "$out.failed"
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+holds() { xclip -o -selection "$1" 2>/dev/null; }
+holds_other_than() { [ -n "$(holds "$1")" ] && [ "$(holds "$1")" != "$2" ]; }
+
 wid=""
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-    sleep 0.5
+for _ in $(seq 100); do
     wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1)
     [ -n "$wid" ] && break
+    sleep 0.1
 done
-[ -n "$wid" ] || { kill "$pid"; exit 1; }
-sleep 1.5  # the search dialog opens at start-up
+[ -n "$wid" ] || fail "no window"
+window_geometry "$wid"
+wait_until dialog_open || fail "dialog at start-up"
 xdotool windowfocus --sync "$wid"
-step() { xdotool "$@"; sleep 0.5; }
-step type --delay 50 "$expression"
-step key Return
-sleep 1.5  # the scan
-step mousemove --window "$wid" 1 24 mousedown 1
-step mousemove --window "$wid" 200 30
-step mousemove --window "$wid" 400 36
-step mouseup 1
-step key ctrl+c
-xclip -o -selection clipboard > "$out.clipboard" 2>&1
-xclip -o -selection primary > "$out.primary" 2>&1
+xdotool type --delay 50 "$expression"
+xdotool key Return
+wait_until dialog_closed || fail "dialog closing"
+wait_until settled || fail "hits"
+
+# The first hit, from its source line's first unit to beyond the end of its
+# target line; the lifted button offers it as the primary selection.
+xdotool mousemove --window "$wid" 1 24 mousedown 1
+sleep 0.1
+xdotool mousemove --window "$wid" 200 30
+sleep 0.1
+xdotool mousemove --window "$wid" 400 36
+sleep 0.1
+xdotool mouseup 1
+wait_until holds_other_than primary "" || fail "primary selection"
+xdotool key ctrl+c
+wait_until holds_other_than clipboard "" || fail "clipboard after Ctrl+C"
+holds clipboard > "$out.clipboard"
+holds primary > "$out.primary"
+
 # Other text on the clipboard, then the pop-up's Copy.
 printf 'replaced' | xclip -i -selection clipboard
-sleep 0.3
-step mousemove --window "$wid" 30 24 click 3
-step key Down Return
-xclip -o -selection clipboard > "$out.popup" 2>&1
-step key ctrl+q
-for _ in 1 2 3 4 5 6 7 8 9 10; do
+wait_until holds_other_than clipboard "" || fail "clipboard replaced"
+before=$(window_sum)
+xdotool mousemove --window "$wid" 30 24 click 3
+wait_until changed_from "$before" || fail "pop-up menu"
+wait_until settled || fail "pop-up menu settling"
+xdotool key Down Return
+wait_until holds_other_than clipboard replaced || fail "clipboard after the pop-up's Copy"
+holds clipboard > "$out.popup"
+
+xdotool key ctrl+q
+for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.5
+    sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    exit 1
+    fail "Ctrl+Q"
 fi
 wait "$pid"
