@@ -184,4 +184,19 @@ int AppendResultEntry(int parity, bool keepSides) {
     return 1;
 }
 
+std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length) {
+    std::int32_t i = 0;
+    while (i < length) {
+        const char16_t unit = ResultBuffer[start + i];
+        if (unit == kLineEnd) {
+            i += 2;  // the line end and the next line's flag
+        } else if (unit == u' ' || unit == kMarkToggle) {
+            i += 1;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
 }  // namespace wf

@@ -30,6 +30,12 @@ inline constexpr std::int32_t kFillScratchpad = -2;
 inline std::array<char16_t, kResultBufferUnits> ResultBuffer{};
 inline std::int32_t ResultFillPos = 0;
 
+// The offset from `start` of the first unit of ResultBuffer[start ..
+// start + length - 1] that shows something: not a blank, a mark toggle, a
+// line end or the line flag after a line end. `length` or more when there
+// is none. A selection and the scratchpad's append both start there.
+std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length);
+
 // Formats the zero-terminated line in LineBuffer as one entry at
 // ResultFillPos. Returns 1 when stored, 0 when the buffer is full.
 int AppendResultEntry(int parity, bool keepSides);

@@ -183,21 +183,6 @@ class SelectionWalk {
 
 }  // namespace
 
-std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length) {
-    std::int32_t i = 0;
-    while (i < length) {
-        const char16_t unit = ResultBuffer[start + i];
-        if (unit == kLineEnd) {
-            i += 2;
-        } else if (unit == u' ' || unit == kMarkToggle) {
-            i += 1;
-        } else {
-            break;
-        }
-    }
-    return i;
-}
-
 AppendOutcome AppendToScratchpad(std::int32_t start, std::int32_t length, std::int32_t offset) {
     if (offset >= length || ScratchpadPath(WideScratch.data()) != kScratchpadExists) {
         return {0, false};

@@ -19,11 +19,6 @@ namespace wf {
 // Collected target text beyond which the walk stops.
 inline constexpr std::int32_t kMaxAppendTargetBytes = 63488;
 
-// The offset from `start` of the first unit of ResultBuffer[start ..
-// start + length - 1] that is not a blank, a mark toggle, a line end or the
-// line flag after a line end; `length` or more when there is none.
-std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length);
-
 struct AppendOutcome {
     int result;        // 1 when the scratchpad was found to exist, else 0
     bool writeFailed;  // the file was opened but a write fell short

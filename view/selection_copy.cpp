@@ -37,18 +37,7 @@ void PlaceOnClipboard(HWND window, int length) {
 }  // namespace
 
 std::int32_t SelectionContentOffset() {
-    std::int32_t i = 0;
-    while (i < SelectionLength) {
-        const char16_t unit = ResultBuffer[SelectionStart + i];
-        if (unit == kLineEnd) {
-            i += 2;  // the line end and the next line's flag
-        } else if (unit == kBlank || unit == kMarkToggle) {
-            i += 1;
-        } else {
-            break;
-        }
-    }
-    return i;
+    return VisibleContentOffset(SelectionStart, SelectionLength);
 }
 
 int BuildSelectionText(bool keepLines) {
