@@ -15,6 +15,14 @@ void Append(char16_t* title, std::size_t room, std::size_t& length, const char16
     title[length] = 0;
 }
 
+// The program name is ASCII: each byte is one unit.
+void AppendProgramName(char16_t* title, std::size_t room, std::size_t& length) {
+    for (const char* name = kProgramName; *name != 0 && length + 1 < room; ++name) {
+        title[length++] = static_cast<unsigned char>(*name);
+    }
+    title[length] = 0;
+}
+
 bool HoldsWideCharacter(const char16_t* text) {
     for (; *text != 0; ++text) {
         if (*text >= 0x100) {
@@ -31,13 +39,13 @@ void BuildExportTitle(char16_t* title, std::size_t room) {
     title[0] = 0;
     if (ResultFillPos == kFillGettingStarted) {
         Append(title, room, length, SelectText(TextId::HelpForPrefix));
-        Append(title, room, length, kProgramNameText);
+        AppendProgramName(title, room, length);
     } else if (ResultFillPos == kFillScratchpad) {
-        Append(title, room, length, kProgramNameText);
+        AppendProgramName(title, room, length);
         Append(title, room, length, u" ");
         Append(title, room, length, SelectText(TextId::Scratchpad));
     } else {
-        Append(title, room, length, kProgramNameText);
+        AppendProgramName(title, room, length);
         Append(title, room, length, u": ");
         Append(title, room, length, SearchHistory[0].data());
     }

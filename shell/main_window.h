@@ -10,14 +10,10 @@
 #include "platform/shell/handheld_shell.h"
 #include "platform/shell/input_panel.h"  // SetInputPanelVisible, for the dialogs
 #include "platform/windows/handles.h"
+#include "shell/texts/interface_texts.h"  // kProgramName
 #include "view/view_resources.h"
 
 namespace wf {
-
-// The program name: the window class, the window title and the key by which
-// a second start finds the first.
-inline constexpr char kProgramName[] = "Wordferret";
-inline constexpr int kProgramNameLength = 10;
 
 // The instance handle given to the entry point; stored before the settings
 // are read.

@@ -14,8 +14,11 @@
 
 namespace wf {
 
-// The program's name as the user reads it, in page titles and help texts.
-inline constexpr char16_t kProgramNameText[] = u"Wordferret";
+// The program name: the window class, the window title, the key by which a
+// second start finds the first, and the name in page titles and help texts.
+// ASCII, so that each byte is one unit of the wide text.
+inline constexpr char kProgramName[] = "Wordferret";
+inline constexpr int kProgramNameLength = static_cast<int>(sizeof(kProgramName)) - 1;
 
 struct TextPair {
     const char16_t* english;
