@@ -81,6 +81,17 @@ TEST_F(DictionaryCommandsTest, ListingNothingExitsWithOne) {
     }
 }
 
+// A settings file that cannot be read is an error, not a list without
+// dictionaries.
+TEST_F(DictionaryCommandsTest, AnUnreadableSettingsFileIsNotListedAsEmpty) {
+    fs::create_directory(dir_ / "folder.ini");
+    const test::ProcessResult result =
+        Run({"--settings", Folder() + "folder.ini", "--list-dictionaries"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "wordferret-search: cannot read the settings file\n");
+}
+
 TEST_F(DictionaryCommandsTest, UsingADictionaryMovesItToTheTop) {
     WriteSettings(kThree);
     const test::ProcessResult result = Run({"--use-dictionary", "2"});
@@ -166,8 +177,9 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
     EXPECT_EQ(SettingsBytes(), kThree);
     // A settings file that is there but cannot be read is not replaced.
     fs::create_directory(dir_ / "folder.ini");
-    ExpectRefused({"--settings", Folder() + "folder.ini", "--add-dictionary", SettingsFile().string()},
-                  "cannot read the settings file");
+    ExpectRefused(
+        {"--settings", Folder() + "folder.ini", "--add-dictionary", SettingsFile().string()},
+        "cannot read the settings file");
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.ini"));
 }
 

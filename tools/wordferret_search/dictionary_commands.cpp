@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kExitNothingListed = 1;
 constexpr int kExitNotChanged = 2;
+constexpr char kUnreadableSettings[] = "cannot read the settings file";
 
 int Refuse(std::FILE* err, const std::string& message) {
     std::fprintf(err, "wordferret-search: %s\n", message.c_str());
@@ -69,6 +70,9 @@ int ListDictionaries(const Options& options, std::FILE* out, std::FILE* err) {
     }
     SettingsFields fields;
     OpenSettingsFields(fields);
+    if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
+        return Refuse(err, kUnreadableSettings);
+    }
     for (std::size_t k = 0; k < fields.dictionaries.size(); ++k) {
         DictionaryProfile profile;
         std::int32_t block = static_cast<std::int32_t>(k);
@@ -96,7 +100,7 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
     SettingsFields fields;
     OpenSettingsFields(fields);
     if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
-        return Refuse(err, "cannot read the settings file");
+        return Refuse(err, kUnreadableSettings);
     }
     switch (options.command) {
         case Command::UseDictionary:

@@ -10,7 +10,8 @@
 namespace wf::cli {
 
 // --list-dictionaries: position, section name and resolved dictionary path
-// of every block, tab-separated. 0 when a block was listed, 1 when none.
+// of every block, tab-separated. 0 when a block was listed, 1 when none,
+// 2 when the settings file is there but cannot be read.
 int ListDictionaries(const Options& options, std::FILE* out, std::FILE* err);
 
 // --use-dictionary, --add-dictionary and --remove-dictionary: 0 when the
