@@ -8,7 +8,10 @@
 namespace wf::cli {
 
 void PrintWide(std::FILE* out, const char16_t* text) {
-    std::array<std::uint8_t, 4> bytes{};
+    // Standard error is unbuffered: a text goes out in one write (a longer
+    // one than the staging holds in a few), not one per character.
+    std::array<std::uint8_t, 4096> bytes{};
+    std::size_t pending = 0;
     for (std::size_t i = 0; text[i] != 0; ++i) {
         char32_t c = text[i];
         if (IsHighSurrogate(c) && IsLowSurrogate(text[i + 1])) {
@@ -17,8 +20,14 @@ void PrintWide(std::FILE* out, const char16_t* text) {
         } else if (IsSurrogate(c)) {
             c = kReplacementCharacter;
         }
-        const std::size_t length = EncodeUtf8(c, bytes.data(), bytes.size());
-        std::fwrite(bytes.data(), 1, length, out);
+        if (bytes.size() - pending < 4) {
+            std::fwrite(bytes.data(), 1, pending, out);
+            pending = 0;
+        }
+        pending += EncodeUtf8(c, bytes.data() + pending, bytes.size() - pending);
+    }
+    if (pending > 0) {
+        std::fwrite(bytes.data(), 1, pending, out);
     }
 }
 
