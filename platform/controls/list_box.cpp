@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/controls/button.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/string_list.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"

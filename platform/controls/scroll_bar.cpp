@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_support.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/controls/button.h"
 #include "platform/controls/control_support.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/messages.h"

@@ -7,6 +7,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/dialogs/dialog_manager.h"
 #include "platform/dialogs/dialog_state.h"
 #include "platform/dialogs/dialog_units.h"

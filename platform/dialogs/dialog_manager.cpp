@@ -5,6 +5,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/dialogs/dialog_state.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"

@@ -14,6 +14,7 @@
 #include "platform/controls/static_control.h"
 #include "platform/controls/tab_control.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_codes.h"
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/dialog_units.h"
 #include "platform/dialogs/message_box.h"
