@@ -217,6 +217,24 @@ TEST_F(OutputOptionsTest, AFailedAppendNamesTheScratchpadAndSaysWhy) {
         << failed.err;
 }
 
+TEST_F(OutputOptionsTest, TheScratchpadOptionsNeedTheDictionary) {
+    // The window disables the Scratchpad menu while the dictionary is
+    // missing; from a terminal it is trouble, and no file appears beside a
+    // dictionary that is not there.
+    test::WriteFileBytes(dir_ / "gone_pad.txt", "Haus :: house\r\n");
+    for (const char* option : {"--create-scratchpad", "--scratchpad"}) {
+        const test::ProcessResult result = Run({option, "--dict", Path("none.txt")});
+        EXPECT_EQ(result.exitStatus, 2) << option;
+        EXPECT_EQ(result.out, "") << option;
+        EXPECT_EQ(result.err, "Error: Cannot find dictionary file\n") << option;
+        const test::ProcessResult gone = Run({option, "--dict", Path("gone.txt")});
+        EXPECT_EQ(gone.exitStatus, 2) << option;
+        EXPECT_EQ(gone.out, "") << option;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "none_pad.txt"));
+    EXPECT_EQ(Read("gone_pad.txt"), "Haus :: house\r\n");
+}
+
 TEST_F(OutputOptionsTest, HelpListsEveryNewOption) {
     const std::string help = Run({"--help"}).out;
     for (const char* option : {"--export-html FILE", "--export-csv FILE", "--scratchpad",

@@ -9,6 +9,7 @@
 #include "output/scratchpad_path.h"
 #include "platform/files/byte_stream.h"
 #include "settings/program_paths.h"
+#include "shell/texts/scan_status_text.h"
 #include "tools/wordferret_search/export_file.h"
 #include "tools/wordferret_search/search_command.h"
 #include "tools/wordferret_search/terminal_output.h"
@@ -30,6 +31,18 @@ void SayMissing(std::FILE* err) {
     std::fprintf(err, " does not exist; create it with --create-scratchpad\n");
 }
 
+// The window's Scratchpad menu is disabled while the dictionary is missing:
+// no scratchpad is made or shown beside a file that is not there.
+bool CheckDictionaryExists(std::FILE* err) {
+    if (FileExists(DictionaryPath.data(), false)) {
+        return true;
+    }
+    FormatScanOutcome(ScanOutcome::DictionaryMissing, 0, 0);
+    PrintWide(err, StatusText.data());
+    std::fputc('\n', err);
+    return false;
+}
+
 }  // namespace
 
 bool CheckScratchpadExists(std::FILE* err) {
@@ -48,6 +61,9 @@ bool CheckScratchpadExists(std::FILE* err) {
 int RunScratchpad(const Options& options, std::FILE* out, std::FILE* err) {
     if (const int status = PrepareProfile(options, err); status != 0) {
         return status;
+    }
+    if (!CheckDictionaryExists(err)) {
+        return kExitTrouble;
     }
     switch (ScratchpadPath(WideScratch.data())) {
         case kNoScratchpadName:
@@ -89,6 +105,9 @@ int RunScratchpad(const Options& options, std::FILE* out, std::FILE* err) {
 int RunCreateScratchpad(const Options& options, std::FILE* err) {
     if (const int status = PrepareProfile(options, err); status != 0) {
         return status;
+    }
+    if (!CheckDictionaryExists(err)) {
+        return kExitTrouble;
     }
     errno = 0;
     const ScratchpadCreation created = CreateEmptyScratchpad();
