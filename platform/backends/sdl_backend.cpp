@@ -307,8 +307,8 @@ class SdlBackend final : public Backend {
         const Pixel grey = PixelFromColor(RGB(kBorderGrey, kBorderGrey, kBorderGrey));
         auto* pixels = static_cast<std::uint8_t*>(window->pixels);
         for (int y = 0; y < rows; ++y) {
-            auto* first = reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) *
-                                                                zoom_ * window->pitch);
+            auto* first = reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * zoom_ *
+                                                                window->pitch);
             const Pixel* source = screen.Row(y);
             Pixel* out = first;
             for (int x = 0; x < columns; ++x) {
@@ -321,8 +321,8 @@ class SdlBackend final : public Backend {
             }
         }
         for (int y = rows * zoom_; y < window->h; ++y) {
-            auto* row = reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) *
-                                                              window->pitch);
+            auto* row =
+                reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * window->pitch);
             std::fill(row, row + window->w, grey);
         }
         if (SDL_MUSTLOCK(window)) {

@@ -156,7 +156,8 @@ TEST_F(LayoutTest, WidthCacheBreaksSystemFontTextAsMeasuringDoes) {
     const std::u16string entries[] = {
         ResultText("@4das *Haus*boot {n}; Hausboote {pl} \n@6houseboat; *house* boat \n"),
         u"\x05Stra\u00DFe \u20AC 12 \U0001F600 sch\u00F6n \x07Haus\x07t\u00FCr \n"
-        u"\x07street \x07" u"door\x07 way; Donaudampfschifffahrtsgesellschaft \n",
+        u"\x07street \x07"
+        u"door\x07 way; Donaudampfschifffahrtsgesellschaft \n",
         ResultText("@4iiii *iiii WWWW* WWWW iiii *W i W i* \n@6iiii WWWW *iiii WWWW* iW iW \n"),
     };
     for (int width = 90; width <= 300; width += 3) {
