@@ -35,22 +35,14 @@ UnitWidthCache::UnitWidthCache() {
     }
 }
 
-int UnitWidthCache::Measure(HDC dc, int fontIndex, int begin, int end) {
-    int width = 0;
-    for (int i = begin; i < end; ++i) {
-        const char16_t unit = ResultBuffer[i];
-        std::int16_t* known = unit < 256 ? &latin1_[fontIndex][unit] : nullptr;
-        if (known != nullptr && *known != kUnknown) {
-            width += *known;
-            continue;
-        }
-        const int measured = MeasureResultText(dc, fontIndex, i, i + 1);
-        if (known != nullptr && measured >= 0 && measured <= INT16_MAX) {
-            *known = static_cast<std::int16_t>(measured);
-        }
-        width += measured;
+int UnitWidthCache::MeasureUnit(HDC dc, int fontIndex, char16_t unit) {
+    SelectObject(dc, ViewFonts[fontIndex]);
+    Size size;
+    GetTextExtentPoint32(dc, &unit, 1, &size);
+    if (unit < 256 && size.cx >= 0 && size.cx <= INT16_MAX) {
+        latin1_[fontIndex][unit] = static_cast<std::int16_t>(size.cx);
     }
-    return width;
+    return size.cx;
 }
 
 int MeasureResultText(HDC dc, int fontIndex, int begin, int end) {

@@ -38,17 +38,22 @@ int ViewFontIndex(bool marked, bool italic);
 // Width of units [begin, end) of ResultBuffer in the given view font.
 int MeasureResultText(HDC dc, int fontIndex, int begin, int end);
 
-// The same widths from the widths of single units, each measured once: a
-// run of text is as wide as its units together. Good for as long as
-// ViewFonts stay the same; a scan keeps one, as the fonts change only while
-// no scan runs. Units beyond Latin-1 are measured every time.
+// Widths of single units in the view fonts, each measured once: a run of
+// text is as wide as its units together, so the layout can add them up as
+// it walks. Good for as long as ViewFonts stay the same; a scan keeps one,
+// as the fonts change only while no scan runs. Units beyond Latin-1 are
+// measured every time.
 class UnitWidthCache {
   public:
     UnitWidthCache();
-    int Measure(HDC dc, int fontIndex, int begin, int end);
+    int Width(HDC dc, int fontIndex, char16_t unit) {
+        const std::int16_t known = unit < 256 ? latin1_[fontIndex][unit] : kUnknown;
+        return known != kUnknown ? known : MeasureUnit(dc, fontIndex, unit);
+    }
 
   private:
     static constexpr std::int16_t kUnknown = -1;
+    int MeasureUnit(HDC dc, int fontIndex, char16_t unit);
     std::array<std::array<std::int16_t, 256>, kViewFontCount> latin1_;
 };
 

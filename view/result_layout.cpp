@@ -53,6 +53,7 @@ class RowBreaker {
         indent_ = target_ ? 2 * blankWidth_ + 3 : 0;
         x_ = blankWidth_;
         marked_ = false;
+        font_ = ViewFontIndex(marked_, target_);
         StartWord(-1, flag + 1);
         for (int i = flag + 1;; ++i) {
             const char16_t unit = ResultBuffer[i];
@@ -61,9 +62,10 @@ class RowBreaker {
                 return -1;
             }
             if (unit == kMarkToggle) {
-                pending_ += Measure(segmentStart_, i) + (marked_ ? 2 : 0);
+                pending_ += SegmentWidth(i) + (marked_ ? 2 : 0);
                 marked_ = !marked_;
-                segmentStart_ = i + 1;
+                font_ = ViewFontIndex(marked_, target_);
+                StartSegment(i + 1);
             } else if (unit == kBlank || unit == kBreakOpportunity) {
                 i = EndWord(i);
                 StartWord(i, unit == kBlank ? i : i + 1);
@@ -72,20 +74,43 @@ class RowBreaker {
                     i = EndWord(i);
                 }
                 return i + 1;
+            } else {
+                TakeUnit(unit);
             }
         }
     }
 
     void StartWord(int breakPos, int measureFrom) {
         breakPos_ = breakPos;
-        segmentStart_ = measureFrom;
         pending_ = 0;
+        StartSegment(measureFrom);
+        if (measureFrom == breakPos) {
+            TakeUnit(ResultBuffer[breakPos]);  // the blank before a word is measured with it
+        }
+    }
+
+    void StartSegment(int measureFrom) {
+        segmentStart_ = measureFrom;
+        segmentWidth_ = 0;
+    }
+
+    // With cached widths the segment's width is summed as its units pass.
+    void TakeUnit(char16_t unit) {
+        if (widths_ != nullptr) {
+            segmentWidth_ += widths_->Width(dc_, font_, unit);
+        }
+    }
+
+    // The width of the segment from segmentStart_ up to `end`.
+    int SegmentWidth(int end) const {
+        return widths_ != nullptr ? segmentWidth_
+                                  : MeasureResultText(dc_, font_, segmentStart_, end);
     }
 
     // Places the word that ends at `end`; returns where `end` now stands
     // (one lower when the unneeded break opportunity before the word went).
     int EndWord(int end) {
-        const int width = pending_ + Measure(segmentStart_, end);
+        const int width = pending_ + SegmentWidth(end);
         const char16_t before = breakPos_ >= 0 ? ResultBuffer[breakPos_] : char16_t{0};
         const bool breakable = before == kBlank || before == kBreakOpportunity;
         if (breakable && x_ + width > usableWidth_ - indent_) {
@@ -102,12 +127,6 @@ class RowBreaker {
         return end;
     }
 
-    int Measure(int begin, int end) const {
-        const int font = ViewFontIndex(marked_, target_);
-        return widths_ != nullptr ? widths_->Measure(dc_, font, begin, end)
-                                  : MeasureResultText(dc_, font, begin, end);
-    }
-
     HDC dc_;
     int usableWidth_;
     int blankWidth_;
@@ -117,8 +136,10 @@ class RowBreaker {
     int indent_ = 0;
     int x_ = 0;
     bool marked_ = false;
+    int font_ = 0;  // the view font of the current segment
     int breakPos_ = -1;
     int segmentStart_ = 0;
+    int segmentWidth_ = 0;
     int pending_ = 0;
 };
 
