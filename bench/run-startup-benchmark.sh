@@ -1,8 +1,8 @@
 #!/bin/sh
 # Start-up and memory of the wordferret window under Xvfb, as it starts by
-# default (its picture copied into the window's own surface) and with
-# WF_RENDERER=accelerated (an accelerated SDL renderer, the former default),
-# in turn (A B A B ...), so both see the same load on the machine.
+# default (SDL's software renderer) and with WF_RENDERER=accelerated (an
+# accelerated SDL renderer, the former default), in turn (A B A B ...), so
+# both see the same load on the machine.
 #
 #   bench/run-startup-benchmark.sh [RUNS]
 #

@@ -11,7 +11,6 @@
 #include "platform/backends/backend_factory.h"
 #include "platform/backends/display_loss.h"
 #include "platform/backends/screen.h"
-#include "platform/drawing/color.h"
 #include "platform/fonts/font_face.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/input.h"
@@ -22,8 +21,6 @@ namespace wf {
 namespace {
 
 constexpr std::uint32_t kMinPresentIntervalMs = 15;
-// Around the screen where the desktop window is larger.
-constexpr std::uint8_t kBorderGrey = 0x40;
 
 int VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
@@ -109,10 +106,11 @@ class SdlBackend final : public Backend {
         }
         const SdlSettings settings = ReadSdlSettings();
         if (!settings.accelerated) {
-            // One small surface copied per frame gains nothing from a GPU,
-            // and without one SDL would load a software OpenGL for the
-            // window's surface that costs more start-up time and memory than
-            // the whole program. SDL's own variable of this name still wins.
+            // One small surface blitted per frame gains nothing from a GPU,
+            // and without one SDL would load a software OpenGL for it that
+            // costs more start-up time and memory than the whole program.
+            // At this priority SDL's own variables of these names still win.
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         screen_ = settings.screen;
@@ -122,11 +120,12 @@ class SdlBackend final : public Backend {
         if (window_ == nullptr) {
             return false;
         }
-        // Without a renderer the screen goes into the window's own surface.
-        if (settings.accelerated) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, settings.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
-        if (!MakeTexture()) {
+        if (renderer_ == nullptr || !MakeTexture()) {
             return false;
         }
         SDL_StartTextInput();
@@ -249,103 +248,29 @@ class SdlBackend final : public Backend {
         return 1;
     }
 
-    // The renderer's texture, when there is a renderer.
     bool MakeTexture() {
-        MarkScreenDirty();
-        if (renderer_ == nullptr) {
-            return true;
-        }
         if (texture_ != nullptr) {
             SDL_DestroyTexture(texture_);
         }
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, screen_.cx, screen_.cy);
+        MarkScreenDirty();
         return texture_ != nullptr;
     }
 
     void PresentNow() {
         const Surface& screen = ComposeScreen();
-        if (screen.Width() != screen_.cx || screen.Height() != screen_.cy) {
+        if (texture_ == nullptr || screen.Width() != screen_.cx || screen.Height() != screen_.cy) {
             return;
         }
-        if (renderer_ != nullptr) {
-            PresentThroughRenderer(screen);
-        } else {
-            PresentToWindowSurface(screen);
-        }
-        lastPresent_ = SDL_GetTicks();
-    }
-
-    void PresentThroughRenderer(const Surface& screen) {
         SDL_UpdateTexture(texture_, nullptr, screen.Pixels().data(),
                           screen.Width() * static_cast<int>(sizeof(Pixel)));
-        SDL_SetRenderDrawColor(renderer_, kBorderGrey, kBorderGrey, kBorderGrey, 0xFF);
+        SDL_SetRenderDrawColor(renderer_, 0x40, 0x40, 0x40, 0xFF);
         SDL_RenderClear(renderer_);
         const SDL_Rect dest{0, 0, screen_.cx * zoom_, screen_.cy * zoom_};
         SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
         SDL_RenderPresent(renderer_);
-    }
-
-    // Each screen pixel becomes a block of zoom x zoom window pixels, copied
-    // here rather than stretched by SDL, which costs several times as much;
-    // what the window has beyond the last whole block is grey.
-    void PresentToWindowSurface(const Surface& screen) {
-        SDL_Surface* window = SDL_GetWindowSurface(window_);
-        if (window == nullptr) {
-            return;
-        }
-        const std::uint32_t format = window->format->format;
-        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
-            PresentConverted(screen, window);
-            return;
-        }
-        if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) {
-            return;
-        }
-        const int columns = std::min(screen.Width(), window->w / zoom_);
-        const int rows = std::min(screen.Height(), window->h / zoom_);
-        const Pixel grey = PixelFromColor(RGB(kBorderGrey, kBorderGrey, kBorderGrey));
-        auto* pixels = static_cast<std::uint8_t*>(window->pixels);
-        for (int y = 0; y < rows; ++y) {
-            auto* first = reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * zoom_ *
-                                                                window->pitch);
-            const Pixel* source = screen.Row(y);
-            Pixel* out = first;
-            for (int x = 0; x < columns; ++x) {
-                out = std::fill_n(out, zoom_, source[x]);
-            }
-            std::fill(out, first + window->w, grey);
-            for (int k = 1; k < zoom_; ++k) {
-                std::memcpy(pixels + (static_cast<std::ptrdiff_t>(y) * zoom_ + k) * window->pitch,
-                            first, static_cast<std::size_t>(window->w) * sizeof(Pixel));
-            }
-        }
-        for (int y = rows * zoom_; y < window->h; ++y) {
-            auto* row =
-                reinterpret_cast<Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * window->pitch);
-            std::fill(row, row + window->w, grey);
-        }
-        if (SDL_MUSTLOCK(window)) {
-            SDL_UnlockSurface(window);
-        }
-        SDL_UpdateWindowSurface(window_);
-    }
-
-    // A window surface of another pixel format: SDL converts and stretches.
-    void PresentConverted(const Surface& screen, SDL_Surface* window) {
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Pixel*>(screen.Pixels().data()), screen.Width(), screen.Height(), 32,
-            screen.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888);
-        if (source == nullptr) {
-            return;
-        }
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_FillRect(window, nullptr,
-                     SDL_MapRGB(window->format, kBorderGrey, kBorderGrey, kBorderGrey));
-        SDL_Rect dest{0, 0, screen_.cx * zoom_, screen_.cy * zoom_};
-        SDL_BlitScaled(source, nullptr, window, &dest);
-        SDL_FreeSurface(source);
-        SDL_UpdateWindowSurface(window_);
+        lastPresent_ = SDL_GetTicks();
     }
 
     Point ToScreen(int x, int y) const { return {x / zoom_, y / zoom_}; }
