@@ -253,8 +253,8 @@ class ActivationTest : public CommandDispatchTest,
 
 // A second start's hand-over: the dialog opens only for a user without a
 // selection, with a dictionary, when the profile asks for it at start-up;
-// it then shows the start message. A vanished dictionary sets bit 7, a
-// found one clears it.
+// it then shows the start message. A vanished dictionary sets bit 7 and
+// shows the Getting Started text, a found one clears it.
 TEST_P(ActivationTest, OpensTheDialogOnlyWhenTheProfileAsksAndNothingIsSelected) {
     const ActivationCase& c = GetParam();
     CreateMainWindow();
@@ -268,6 +268,7 @@ TEST_P(ActivationTest, OpensTheDialogOnlyWhenTheProfileAsksAndNothingIsSelected)
         (c.openDialogAtStart ? kOpenDialog : 0) | (c.noDictionaryBefore ? kNoDictionary : 0);
     SelectionStart = 3;
     SelectionLength = c.selection ? 4 : -1;
+    ResultFillPos = 0;  // the list holds search results
     std::u16string statusWhileOpen;
     std::vector<DialogDriver::Step> steps;
     if (c.dialogOpens) {
@@ -281,6 +282,11 @@ TEST_P(ActivationTest, OpensTheDialogOnlyWhenTheProfileAsksAndNothingIsSelected)
     RunUntilIdle();
     EXPECT_EQ(driver.StepsRun(), steps.size());
     EXPECT_EQ((AppFlags & kNoDictionary) != 0, c.noDictionaryAfter);
+    // A vanished dictionary puts the Getting Started text into the list;
+    // otherwise the list and the status line stay as they were.
+    const bool gettingStarted = !c.dictionaryExists;
+    EXPECT_EQ(ResultFillPos, gettingStarted ? kFillGettingStarted : 0);
+    EXPECT_EQ(Status(), gettingStarted ? u"Help for Wordferret" : u"Search ended: 4 hits of 6");
     if (c.dialogOpens) {
         EXPECT_EQ(statusWhileOpen, u"German - English");
         EXPECT_EQ(Status(), u"Search ended: 4 hits of 6");
