@@ -20,6 +20,7 @@
 #include "shell/scan_dictionary.h"
 #include "shell/search_dialog.h"
 #include "shell/settings_dialog.h"
+#include "shell/view_resources_setup.h"
 #include "view/result_painting.h"
 #include "view/status_line.h"
 #include "view/view_resources.h"

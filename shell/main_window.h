@@ -35,13 +35,6 @@ bool RegisterMainWindowClass();
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Fonts, status-line height and scroll bar; then the menu texts and the idle
-// menu-bar state. 1 on success, 0 when the scroll bar could not be created
-// (the fonts stay created).
-int CreateViewResources(HWND window);
-// Deletes the four fonts and destroys the scroll bar.
-void DestroyViewResources();
-
 // Places the scroll bar for a client area of that size.
 void PlaceScrollBar(int width, int height);
 

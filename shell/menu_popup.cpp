@@ -5,7 +5,7 @@
 #include "core/shared_buffers.h"
 #include "output/scratchpad_path.h"
 #include "resources/command_ids.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "view/view_state.h"
 
 namespace wf {

@@ -7,7 +7,7 @@
 #include "core/scan_sink.h"
 #include "core/shared_buffers.h"
 #include "settings/program_paths.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "shell/message_pump.h"
 #include "shell/task_bar_block.h"
 #include "shell/texts/scan_status_text.h"

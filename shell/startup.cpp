@@ -10,7 +10,7 @@
 #include "resources/application_icon.h"
 #include "settings/active_profile.h"
 #include "shell/main_window.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 
 namespace wf {
 

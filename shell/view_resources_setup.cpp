@@ -1,13 +1,15 @@
-// Building and releasing what the result list draws with.
+#include "shell/view_resources_setup.h"
+
 #include <cstdlib>
 
+#include "platform/controls/control_classes.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
 #include "shell/main_window.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "view/list_scroll_bar.h"
 #include "view/view_resources.h"
 
@@ -16,7 +18,6 @@ namespace wf {
 namespace {
 
 constexpr char16_t kFallbackFace[] = u"MS Sans Serif";
-constexpr char16_t kScrollBarClass[] = u"SCROLLBAR";
 
 FontDescription BaseFontDescription() {
     FontDescription description;

@@ -12,9 +12,9 @@
 #include "platform/windows/messages.h"
 #include "resources/command_ids.h"
 #include "settings/program_paths.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "tests/shell/main_window_fixture.h"
-#include "tests/shell/menu_bar_probe.h"
+#include "tests/shell/main_menu_bar_probe.h"
 #include "tests/support/temp_dir.h"
 #include "view/view_state.h"
 

@@ -14,11 +14,11 @@
 #include "platform/windows/window.h"
 #include "settings/program_paths.h"
 #include "shell/main_window.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "shell/scan_dictionary.h"
 #include "shell/startup.h"
 #include "tests/shell/main_window_fixture.h"
-#include "tests/shell/menu_bar_probe.h"
+#include "tests/shell/main_menu_bar_probe.h"
 #include "view/view_state.h"
 
 namespace wf::test {

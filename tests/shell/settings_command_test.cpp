@@ -21,7 +21,7 @@
 #include "shell/command_dispatch.h"
 #include "shell/scan_dictionary.h"
 #include "tests/shell/main_window_fixture.h"
-#include "tests/shell/menu_bar_probe.h"
+#include "tests/shell/main_menu_bar_probe.h"
 #include "view/view_resources.h"
 #include "view/view_state.h"
 

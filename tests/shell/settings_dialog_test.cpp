@@ -35,10 +35,10 @@
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
 #include "settings/settings_image.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "tests/shell/dialog_driver.h"
 #include "tests/shell/main_window_fixture.h"
-#include "tests/shell/menu_bar_probe.h"
+#include "tests/shell/main_menu_bar_probe.h"
 #include "tests/support/scoped_environment.h"
 #include "view/view_state.h"
 

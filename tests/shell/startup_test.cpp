@@ -15,7 +15,7 @@
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
 #include "shell/main_window.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "shell/startup.h"
 #include "tests/shell/main_window_fixture.h"
 

@@ -8,9 +8,9 @@
 #include "core/search_options.h"
 #include "platform/menus/menu.h"
 #include "shell/main_window.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 #include "tests/shell/main_window_fixture.h"
-#include "tests/shell/menu_bar_probe.h"
+#include "tests/shell/main_menu_bar_probe.h"
 
 namespace wf::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/menu_bar_resource.h"
+#include "resources/program_resources.h"
 
 #include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu_resource.h"

@@ -9,7 +9,7 @@
 #include "platform/menubar/menu_bar.h"
 #include "platform/menus/menu.h"
 #include "platform/windows/message_queue.h"
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 
 namespace wf::test {
 

@@ -1,4 +1,4 @@
-#include "shell/menu_bar.h"
+#include "shell/main_menu_bar.h"
 
 #include <array>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 #include "platform/menubar/menu_bar.h"
 #include "platform/menus/menu.h"
 #include "platform/windows/message_queue.h"
-#include "resources/menu_bar_resource.h"
+#include "resources/program_resources.h"
 #include "shell/main_window.h"
 #include "shell/texts/interface_texts.h"
 
