@@ -49,7 +49,8 @@ bool ShowWindow(HWND hwnd, int showCommand) {
         }
         if (show) {
             w->style |= WS_VISIBLE;
-            detail::AddDamage(hwnd, {0, 0, w->rect.Width(), w->rect.Height()}, true);
+            // Its children were not drawn while it was hidden either.
+            detail::DamageWithDescendants(hwnd, {0, 0, w->rect.Width(), w->rect.Height()});
         } else {
             w->style &= ~WS_VISIBLE;
             if (Windows.focus && (Windows.focus == hwnd || IsChild(hwnd, Windows.focus))) {

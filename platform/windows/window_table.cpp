@@ -120,6 +120,10 @@ void DamageSubtree(HWND hwnd, const Rect& rect) {
 
 }  // namespace
 
+void DamageWithDescendants(HWND hwnd, const Rect& clientRect) {
+    DamageSubtree(hwnd, clientRect);
+}
+
 void DamageUnder(HWND child, const Rect& rectInParent) {
     WindowRecord* c = Find(child);
     if (c == nullptr || IsTopLevel(*c)) {

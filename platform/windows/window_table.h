@@ -82,6 +82,9 @@ ClipRegion VisibleRegion(HWND hwnd);
 void AddDamage(HWND hwnd, const Rect& clientRect, bool erase);
 // Everything drawn under a child's old area: the parent and earlier siblings.
 void DamageUnder(HWND child, const Rect& rectInParent);
+// Damages a window and every visible descendant in the rectangle (its
+// client coordinates), as when it appears again.
+void DamageWithDescendants(HWND hwnd, const Rect& clientRect);
 bool AnyDamage();
 HWND FirstDamagedWindow(HWND filter);
 

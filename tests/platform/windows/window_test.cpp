@@ -212,6 +212,34 @@ TEST_F(WindowTest, ParentsPaintBeforeChildrenAndUncoveredAreasRepaint) {
     EXPECT_EQ(paints(), (std::vector<HWND>{main_}));
 }
 
+// A window shown again paints its children too: what was drawn over them
+// while it was hidden does not stay.
+TEST_F(WindowTest, ShowingAWindowRepaintsItsChildren) {
+    ASSERT_TRUE(RegisterClass({0, RecordingProc, GetStockObject(BLACK_BRUSH), u"Dark"}));
+    const HWND child = CreateWindow(u"Main", u"", WS_CHILD | WS_VISIBLE, 10, 10, 60, 60, main_, 1);
+    const HWND grandchild =
+        CreateWindow(u"Dark", u"", WS_CHILD | WS_VISIBLE, 30, 0, 20, 20, child, 2);
+    RunUntilIdle();
+    EXPECT_EQ(ReadScreenPixel(45, 15), RGB(0, 0, 0));
+    ShowWindow(child, SW_HIDE);
+    RunUntilIdle();
+    // Something else draws where the child was, as a control of another page does.
+    HDC dc = GetDC(main_);
+    const Rect over{10, 10, 70, 70};
+    FillSolidRect(dc, &over, RGB(200, 0, 0));
+    ReleaseDC(main_, dc);
+    Log.clear();
+    ShowWindow(child, SW_SHOW);
+    RunUntilIdle();
+    std::vector<HWND> painted;
+    for (const Seen& seen : Of(WM_PAINT)) {
+        painted.push_back(seen.hwnd);
+    }
+    EXPECT_EQ(painted, (std::vector<HWND>{child, grandchild}));
+    EXPECT_EQ(ReadScreenPixel(15, 15), RGB(255, 255, 255));
+    EXPECT_EQ(ReadScreenPixel(45, 15), RGB(0, 0, 0));
+}
+
 TEST_F(WindowTest, TopLevelWindowsAreComposedInZOrder) {
     const HWND popup = CreateWindow(u"Main", u"", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main_, 0);
     RunUntilIdle();
