@@ -8,10 +8,6 @@
 
 namespace wf {
 
-// Room for the page title: the program name, a separator and one history
-// entry fit with plenty to spare.
-inline constexpr std::size_t kExportTitleUnits = 128;
-
 // Builds the page title for what the list holds (ResultFillPos): "Help for
 // Wordferret" for the Getting Started text, "Wordferret Scratchpad" for the
 // scratchpad, else "Wordferret: " and the current search expression. The
