@@ -189,7 +189,7 @@ AppendOutcome AppendToScratchpad(std::int32_t start, std::int32_t length, std::i
     }
     ByteStream file;
     if (!file.Open(WideScratch.data(), OpenMode::Append)) {
-        return {1, false};
+        return {1, false, true};
     }
     // WideScratch is free again: it stages the pieces from here on.
     std::int32_t last = LastContentOffset(ResultBuffer.data() + start, offset, length);

@@ -20,8 +20,9 @@ namespace wf {
 inline constexpr std::int32_t kMaxAppendTargetBytes = 63488;
 
 struct AppendOutcome {
-    int result;        // 1 when the scratchpad was found to exist, else 0
-    bool writeFailed;  // the file was opened but a write fell short
+    int result;               // 1 when the scratchpad was found to exist, else 0
+    bool writeFailed;         // the file was opened but a write fell short
+    bool openFailed = false;  // it exists but did not open for appending
 };
 
 // Appends ResultBuffer[start .. start + length - 1], from `offset` on, to

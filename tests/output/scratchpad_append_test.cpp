@@ -269,6 +269,7 @@ TEST_F(ScratchpadAppendTest, AFileThatDoesNotOpenForAppendingIsLeftAlone) {
     const AppendOutcome outcome = AppendToScratchpad(1, 4, 0);
     EXPECT_EQ(outcome.result, 1);
     EXPECT_FALSE(outcome.writeFailed);
+    EXPECT_TRUE(outcome.openFailed);
     FailingFileServices = 0;
     EXPECT_EQ(ReadFileBytes(Pad()), "old\r\n");
 }

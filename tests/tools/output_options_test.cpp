@@ -215,6 +215,17 @@ TEST_F(OutputOptionsTest, AFailedAppendNamesTheScratchpadAndSaysWhy) {
                               " failed: No space left on device\n"),
               std::string::npos)
         << failed.err;
+
+    // A scratchpad that can be read but not opened for appending: the window
+    // says nothing then, a terminal run must not end as if the hits were kept.
+    fs::remove(dir_ / "de-en_pad.txt");
+    fs::create_symlink("/proc/version", dir_ / "de-en_pad.txt");
+    const test::ProcessResult refused = Run({"--append-to-scratchpad", "haus"});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.err.find("wordferret-search: writing the scratchpad " +
+                               Path("de-en_pad.txt") + " failed: "),
+              std::string::npos)
+        << refused.err;
 }
 
 TEST_F(OutputOptionsTest, TheScratchpadOptionsNeedTheDictionary) {

@@ -154,8 +154,11 @@ int TerminalSink::StoreHit(int parity) {
         // just after its last line end.
         const std::int32_t length = ResultFillPos - 1;
         errno = 0;
-        if (AppendToScratchpad(1, length, VisibleContentOffset(1, length)).writeFailed &&
-            !appendFailed_) {
+        // A scratchpad that did not open keeps nothing either: the window
+        // stays quiet then, a terminal run must not end as if it had.
+        const AppendOutcome appended =
+            AppendToScratchpad(1, length, VisibleContentOffset(1, length));
+        if ((appended.writeFailed || appended.openFailed) && !appendFailed_) {
             appendFailed_ = true;
             appendErrorNumber_ = errno;
         }
