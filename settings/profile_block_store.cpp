@@ -45,10 +45,8 @@ class BlockWriter {
     void Text(const char16_t* text) {
         const std::size_t units = WideLength(text);
         for (std::size_t i = 0; i < units; ++i) {
-            const std::size_t pair = IsHighSurrogate(text[i]) && i + 1 < units &&
-                                             IsLowSurrogate(text[i + 1])
-                                         ? 2
-                                         : 1;
+            const std::size_t pair =
+                IsHighSurrogate(text[i]) && i + 1 < units && IsLowSurrogate(text[i + 1]) ? 2 : 1;
             const std::size_t written =
                 Utf16ToUtf8(&text[i], pair, &LineBuffer[length_], kLineBufferSize - length_);
             if (written == 0) {
@@ -189,13 +187,29 @@ std::size_t BuildProfileBlock(const SettingsFields& fields) {
     return block.Length();
 }
 
+namespace {
+
+// Only a store that inserts its block can make the image grow.
+bool Inserts(StoreKind kind) {
+    return kind != StoreKind::Delete && EditIndex != kEditNone;
+}
+
+bool Overflows(std::size_t blockLength) {
+    return blockLength + SettingsImageLength >= kBlockBufferSize;
+}
+
+}  // namespace
+
+bool StoreWouldOverflow(const SettingsFields& fields, std::uint32_t command) {
+    return Inserts(KindOf(command)) && Overflows(BuildProfileBlock(fields));
+}
+
 bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
     const StoreKind kind = KindOf(command);
     const std::size_t blockLength = BuildProfileBlock(fields);
 
-    // Room: only a store that inserts its block can make the image grow.
-    const bool inserts = kind != StoreKind::Delete && EditIndex != kEditNone;
-    if (inserts && blockLength + SettingsImageLength >= kBlockBufferSize) {
+    const bool inserts = Inserts(kind);
+    if (inserts && Overflows(blockLength)) {
         return false;
     }
 

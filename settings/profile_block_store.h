@@ -22,6 +22,11 @@ inline constexpr std::uint32_t kDeleteCommand = 4015;
 // LineBuffer and returns its length in bytes.
 std::size_t BuildProfileBlock(const SettingsFields& fields);
 
+// Whether the store for `command` would be refused because the block it
+// inserts would make the image reach 65536 bytes. Only a store that
+// inserts a block (not a Delete, and not with nothing in edit) can be.
+bool StoreWouldOverflow(const SettingsFields& fields, std::uint32_t command);
+
 // Stores the entry in edit into the image and loads the entry to show next
 // into WorkingProfile, for the command that caused it; then EditIndex is -2.
 // A Delete also removes the selected entry from `fields.dictionaries` (the

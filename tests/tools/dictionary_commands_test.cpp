@@ -183,6 +183,33 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.ini"));
 }
 
+// A settings file so nearly full that the entry in edit cannot be stored
+// again: the dialog drops such a store without a word, but a command must
+// neither claim it did what was asked nor act on another entry.
+TEST_F(DictionaryCommandsTest, NoRoomToStoreTheEntryChangesNothing) {
+    const std::string head = "#!UTF-8\r\n[One]\r\nDataBase=one.txt\r\n";
+    const std::string tail = "[Two]\r\nDataBase=two.txt\r\n\r\n[Three]\r\nDataBase=three.txt\r\n";
+    std::string full = head;
+    while (full.size() + tail.size() < 65500) {
+        const std::size_t rest = 65500 - full.size() - tail.size();
+        const std::size_t line = rest < 80 ? rest : rest < 83 ? 40 : 80;
+        full += "#" + std::string(line - 3, 'x') + "\r\n";
+    }
+    full += tail;
+    ASSERT_EQ(full.size(), 65500u);
+    test::WriteFileBytes(dir_ / "d.txt", "a :: b\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--use-dictionary", "3"},
+        {"--remove-dictionary", "3"},
+        {"--add-dictionary", Folder() + "d.txt"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        WriteSettings(full);
+        ExpectRefused(arguments, "the settings file has no room for the change");
+        EXPECT_EQ(SettingsBytes(), full) << arguments[0];
+    }
+}
+
 TEST_F(DictionaryCommandsTest, AFailedSaveSaysSo) {
     test::WriteFileBytes(dir_ / "d.txt", "a :: b\n");
     ExpectRefused(

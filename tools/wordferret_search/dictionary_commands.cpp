@@ -9,6 +9,7 @@
 #include "settings/settings_fields.h"
 #include "settings/settings_image.h"
 #include "settings/settings_parser.h"
+#include "settings/settings_save.h"
 #include "shell/texts/settings_save_text.h"
 #include "tools/wordferret_search/settings_startup.h"
 #include "tools/wordferret_search/wide_output.h"
@@ -20,10 +21,30 @@ namespace {
 constexpr int kExitNothingListed = 1;
 constexpr int kExitNotChanged = 2;
 constexpr char kUnreadableSettings[] = "cannot read the settings file";
+constexpr char kNoRoom[] = "the settings file has no room for the change";
 
 int Refuse(std::FILE* err, const std::string& message) {
     std::fprintf(err, "wordferret-search: %s\n", message.c_str());
     return kExitNotChanged;
+}
+
+// With the save's own error text, in the interface language.
+int RefuseSave(std::FILE* err, int error) {
+    std::fputs("wordferret-search: ", err);
+    PrintWide(err, SettingsSaveErrorText(error));
+    std::fputc('\n', err);
+    return kExitNotChanged;
+}
+
+// The dialog drops a store that its image has no room for without a word
+// and goes on with the entry it had; a command says so instead, before it
+// changes anything.
+bool HasRoom(const SettingsFields& fields, std::uint32_t command, std::FILE* err, int* status) {
+    if (StoreWouldOverflow(fields, command)) {
+        *status = Refuse(err, kNoRoom);
+        return false;
+    }
+    return true;
 }
 
 // Selects entry `number` (1 is the first) in the list, as a tap on it does.
@@ -35,6 +56,9 @@ bool SelectEntry(SettingsFields& fields, int number, std::FILE* err, int* status
         return false;
     }
     if (number - 1 != fields.listSelection) {
+        if (!HasRoom(fields, kSelectCommand, err, status)) {
+            return false;
+        }
         fields.listSelection = number - 1;
         ChangeDictionaryEntry(fields, kSelectCommand);
     }
@@ -102,6 +126,9 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
     if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
         return Refuse(err, kUnreadableSettings);
     }
+    if (SettingsImageCompleteness == SettingsImageState::TooLarge) {
+        return RefuseSave(err, kSaveImageTooLarge);  // what the save would say
+    }
     switch (options.command) {
         case Command::UseDictionary:
             if (!SelectEntry(fields, options.dictionaryNumber, err, &status)) {
@@ -109,6 +136,9 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
             }
             break;
         case Command::AddDictionary:
+            if (!HasRoom(fields, kAddCommand, err, &status)) {
+                return status;
+            }
             FinishAddDictionary(fields, chosen.c_str(), StoreBeforeAdd(fields));
             break;
         case Command::RemoveDictionary:
@@ -120,11 +150,11 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
         default:
             return kExitNotChanged;
     }
+    if (!HasRoom(fields, kConfirmCommand, err, &status)) {
+        return status;
+    }
     if (const int error = ConfirmSettings(fields, kConfirmCommand); error != 0) {
-        std::fputs("wordferret-search: ", err);
-        PrintWide(err, SettingsSaveErrorText(error));
-        std::fputc('\n', err);
-        return kExitNotChanged;
+        return RefuseSave(err, error);
     }
     return 0;
 }
