@@ -38,13 +38,15 @@ constexpr std::array<HelpTextPair, kHelpParagraphCount> kParagraphs{{
      "matchings are found they are printed out while the search process continues. "
      "However, at any time you can tap the \aCancel\a item on the menu bar to abort the "
      "scan.",
-     "Mittels des Men\xFC" "eintrags \aSuchen\a kann der zu suchende Begriff eingegeben "
+     "Mittels des Men\xFC"
+     "eintrags \aSuchen\a kann der zu suchende Begriff eingegeben "
      "werden. Nach Bet\xE4tigung der Taste \aSuchen\a wird eine Volltextsuche auf der "
      "Wortliste durchgef\xFChrt. Dies dauert einige Sekunden, daf\xFCr werden - im "
      "Gegensatz zu anderen W\xF6rterbuchprogrammen, die eine schnelle, indexbasierte "
      "Suche verwenden - aber auch s\xE4mtliche W\xF6rter, Synonyme, Sprichw\xF6rter oder "
      "sonstigen Texte gefunden, welche die eingegebene Zeichenkombination beinhalten. "
-     "Erste Ergebnisse werden noch w\xE4hrend der Suche angezeigt, die sich \xFC" "brigens "
+     "Erste Ergebnisse werden noch w\xE4hrend der Suche angezeigt, die sich \xFC"
+     "brigens "
      "jederzeit abbrechen l\xE4sst."},
     {"In the search dialog you can check the options \aBeginning of Line\a, \aBeginning "
      "of Word\a, \aEnd of Word\a and/or \aCase Sensitive\a to avoid getting result lists "
@@ -62,22 +64,21 @@ constexpr std::array<HelpTextPair, kHelpParagraphCount> kParagraphs{{
 
 constexpr DownloadNoteTexts kDownloadNote[2] = {
     {"\aPLEASE NOTE:\a This program needs a word list. The Debian package trans-de-en "
-     "(apt install trans-de-en) provides one at \a",
+     "(sudo apt install trans-de-en) provides one at \a",
      "\a; any other list in the same text format will do as well. The file must be "
      "named \ade-en.txt\a and must lie in the folder \a",
-     "\a. ",
-     "A word list is already installed on this computer: \a",
-     "\a. Choose it with \aAdd\a in the \aSettings\a, or copy it into the folder above as "
-     "de-en.txt. ",
+     "\a. ", "A word list is already installed on this computer: \a",
+     "\a. Choose it with \aAdd Dictionary\a in the \aSettings\a, or copy it into the folder "
+     "above as de-en.txt. ",
      "Detailed information can be found in \aReadMe.txt\a."},
     {"\aACHTUNG!\a Dieses Programm ben\xF6tigt eine Wortliste. Das Debian-Paket "
-     "trans-de-en (apt install trans-de-en) liefert eine unter \a",
+     "trans-de-en (sudo apt install trans-de-en) liefert eine unter \a",
      "\a; jede andere Liste im selben Textformat eignet sich ebenso. Die Datei muss "
-     "\ade-en.txt\a hei\xDF" "en und im Ordner \a",
-     "\a liegen. ",
-     "Auf diesem Rechner ist bereits eine Wortliste installiert: \a",
-     "\a. Sie kann in den \aEinstellungen\a mit \aHinzuf\xFCgen\a gew\xE4hlt oder als de-en.txt "
-     "in den obigen Ordner kopiert werden. ",
+     "\ade-en.txt\a hei\xDF"
+     "en und im Ordner \a",
+     "\a liegen. ", "Auf diesem Rechner ist bereits eine Wortliste installiert: \a",
+     "\a. Sie l\xE4sst sich in den \aEinstellungen\a mit \aW\xF6rterbuch hinzuf\xFCgen\a w\xE4hlen "
+     "oder als de-en.txt in den obigen Ordner kopieren. ",
      "Ausf\xFChrliche Informationen enth\xE4lt die Datei \aLiesMich.txt\a."},
 };
 

@@ -22,6 +22,7 @@
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
 #include "settings/program_paths.h"
+#include "shell/texts/interface_texts.h"
 #include "tests/shell/main_window_fixture.h"
 #include "tests/support/scoped_environment.h"
 #include "view/list_metrics.h"
@@ -181,18 +182,25 @@ TEST_F(GettingStartedTest, AnInstalledCopysFirstStartNamesTheSystemWordList) {
     GetDefaultSettingsPath(SettingsPath);
     CreateMainWindow();
     AppFlags |= kNoDictionary;
-    ShowHelp();
-    const std::vector<std::u16string> paragraphs = Paragraphs();
-    ASSERT_EQ(paragraphs.size(), 4u);
-    std::u16string plain;
-    for (const char16_t unit : paragraphs[1]) {
-        if (unit != kBreakOpportunity) {
-            plain.push_back(unit);
+    for (const std::uint32_t language : {0u, kGermanUi}) {
+        ProfileFlags = language;
+        ShowHelp();
+        const std::vector<std::u16string> paragraphs = Paragraphs();
+        ASSERT_EQ(paragraphs.size(), 4u);
+        std::u16string plain;
+        for (const char16_t unit : paragraphs[1]) {
+            if (unit != kBreakOpportunity) {
+                plain.push_back(unit);
+            }
         }
+        EXPECT_TRUE(IsMarkedWord(plain, WidePath(*folder_ / "data/wordferret") + u"/"))
+            << ToUtf8(plain);
+        EXPECT_TRUE(IsMarkedWord(plain, list)) << ToUtf8(plain);
+        // With no settings file the dialog's list is empty, and the button
+        // it shows then is the one the note must name, as it is labelled.
+        EXPECT_TRUE(IsMarkedWord(plain, SelectText(TextId::Settings))) << ToUtf8(plain);
+        EXPECT_TRUE(IsMarkedWord(plain, SelectText(TextId::AddDictionary))) << ToUtf8(plain);
     }
-    EXPECT_TRUE(IsMarkedWord(plain, WidePath(*folder_ / "data/wordferret") + u"/"))
-        << ToUtf8(plain);
-    EXPECT_TRUE(IsMarkedWord(plain, list)) << ToUtf8(plain);
 }
 
 // One drawn box per glyph: where it starts and how wide it is.
