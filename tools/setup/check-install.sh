@@ -73,6 +73,22 @@ completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --word-b); COMP_CWORD=1; _wordferr
     echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret-search" \
     "$prefix/bin/wordferret-search") || fail "the bash completion failed"
 [ "$completed" = "--word-begin" ] || fail "the bash completion offered '$completed' for --word-b"
+# The directions come quoted: bare, the shell would take > and < for
+# redirections. Each case: the word typed so far, then what is offered.
+while IFS='|' read -r typed offered; do
+    completed=$(bash -c '. "$1"; COMP_WORDS=(wordferret-search --direction "$2"); COMP_CWORD=2
+        _wordferret_search; echo "${COMPREPLY[*]}"' completion \
+        "$prefix/share/bash-completion/completions/wordferret-search" "$typed") ||
+        fail "the bash completion failed"
+    [ "$completed" = "$offered" ] ||
+        fail "the bash completion offered [$completed] for --direction $typed, not [$offered]"
+done <<'CASES'
+|'<>' '>>' '<<'
+'|'<>' '>>' '<<'
+>|'>>'
+'<|'<>' '<<'
+'<<|'<<'
+CASES
 python3 - "$prefix/share/doc/wordferret/ReadMe.txt" "$prefix/share/doc/wordferret/LiesMich.txt" <<'PYTHON' ||
 import sys
 for name in sys.argv[1:]:
