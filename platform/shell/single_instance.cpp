@@ -172,15 +172,33 @@ void ServeConnections(int listenFd) {
     }
 }
 
+bool IsPlainKeyUnit(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'-' || c == u'_';
+}
+
 std::string ClassKey(const char16_t* className) {
     std::string key;
     for (const char16_t* p = className; p != nullptr && *p != 0 && key.size() < 64; ++p) {
-        const char16_t c = *p;
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                           (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
-        key.push_back(plain ? static_cast<char>(c) : '_');
+        key.push_back(IsPlainKeyUnit(*p) ? static_cast<char>(*p) : '_');
     }
     return key;
+}
+
+// Each display has its own instance: a second start in another session of
+// the same user must open a window on its own screen, not hand over to a
+// window the user cannot see. Empty without a display (the headless back end).
+std::string DisplayKey() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == 0) {
+        display = std::getenv("WAYLAND_DISPLAY");
+    }
+    std::string key;
+    for (const char* p = display; p != nullptr && *p != 0 && key.size() < 32; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        key.push_back(c < 0x80 && IsPlainKeyUnit(c) ? static_cast<char>(c) : '_');
+    }
+    return key.empty() ? key : "@" + key;
 }
 
 }  // namespace
@@ -191,7 +209,7 @@ std::string InstanceSocketPath(const char16_t* className) {
     if (key.empty() || folder.empty()) {
         return {};
     }
-    return folder + "/" + key + ".instance";
+    return folder + "/" + key + DisplayKey() + ".instance";
 }
 
 bool ListenForSecondStart(HWND window) {

@@ -1,8 +1,9 @@
 // One running instance per window class, across processes.
 //
-// The first instance listens on a Unix-domain socket in the user's runtime
-// folder ($XDG_RUNTIME_DIR, else a folder of mode 0700 that the user owns
-// under the temporary folder). FindWindow, finding no local window of a
+// The first instance on a display listens on a Unix-domain socket in the
+// user's runtime folder ($XDG_RUNTIME_DIR, else a folder of mode 0700 that
+// the user owns under the temporary folder), named after the window class
+// and the display. FindWindow, finding no local window of a
 // class, asks that socket: a live listener makes it answer a handle that
 // stands for the other process's window. The only message such a handle
 // carries is WM_COMMAND 6008 (the activation request): the listener checks
@@ -39,7 +40,8 @@ bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lPar
 // foreground and the posted command.
 void DeliverPendingActivation();
 
-// The socket path for a class name ("" when no safe folder exists).
+// The socket path for a class name on the current display (from DISPLAY,
+// else WAYLAND_DISPLAY); "" when no safe folder exists.
 std::string InstanceSocketPath(const char16_t* className);
 
 // Tests: the uid a peer must have (default: our own).

@@ -22,6 +22,7 @@
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
+#include "tests/support/scoped_environment.h"
 
 extern char** environ;
 
@@ -101,6 +102,27 @@ TEST_F(SingleInstanceTest, ASecondStartHandsOverToTheFirst) {
     ASSERT_EQ(stat(InstanceSocketPath(u"WfInstanceTest").c_str(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 0077, 0u);
+}
+
+// Another session of the same user has a display of its own: a start there
+// opens its own window instead of handing over to one it cannot see.
+TEST_F(SingleInstanceTest, AStartOnAnotherDisplayFindsNoInstance) {
+    const std::string here = InstanceSocketPath(u"WfInstanceTest");
+    test::ScopedEnvironment environment;
+    environment.Set("DISPLAY", "remote:5.0");
+    const std::string there = InstanceSocketPath(u"WfInstanceTest");
+    EXPECT_EQ(there, runtime_.string() + "/WfInstanceTest@remote_5_0.instance");
+    EXPECT_NE(there, here);
+    EXPECT_EQ(InHelper({"handover"}), 2);  // found nobody
+    EXPECT_EQ(CommandsSeen, 0);
+    // Without an X display, the Wayland display names the session.
+    environment.Set("DISPLAY", nullptr);
+    environment.Set("WAYLAND_DISPLAY", "wayland-1");
+    EXPECT_EQ(InstanceSocketPath(u"WfInstanceTest"),
+              runtime_.string() + "/WfInstanceTest@wayland-1.instance");
+    environment.Set("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(InstanceSocketPath(u"WfInstanceTest"),
+              runtime_.string() + "/WfInstanceTest.instance");
 }
 
 TEST_F(SingleInstanceTest, AnyOtherRequestIsRefused) {

@@ -23,7 +23,6 @@ settings="$2"
 state="$3"
 end="$4"
 out="$5"
-socket="$XDG_RUNTIME_DIR/Wordferret.instance"
 . "$(dirname "$0")/../../support/desktop_steps.sh"
 # In sanitizer builds the display libraries keep a few blocks until exit.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -40,6 +39,10 @@ if [ "$end" = display ]; then
     export DISPLAY
     unset XAUTHORITY
 fi
+
+# One instance per display: the socket is named after the display too.
+display_key=$(printf %s "$DISPLAY" | tr -c 'A-Za-z0-9_-' '_')
+socket="$XDG_RUNTIME_DIR/Wordferret@$display_key.instance"
 
 # A background job of a script starts with SIGINT ignored, and the program
 # keeps an ignored stop signal ignored; started from a terminal or a

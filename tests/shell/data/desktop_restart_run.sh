@@ -12,7 +12,9 @@
 wordferret="$1"
 settings="$2"
 out="$3"
-socket="$XDG_RUNTIME_DIR/Wordferret.instance"
+# One instance per display: the socket is named after the display too.
+display_key=$(printf %s "$DISPLAY" | tr -c 'A-Za-z0-9_-' '_')
+socket="$XDG_RUNTIME_DIR/Wordferret@$display_key.instance"
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS WF_BACKEND=sdl WF_ZOOM=1
 
