@@ -9,8 +9,8 @@
 // confirmed entry must read back as block 0 with the name and path it was
 // written with.
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,8 +39,8 @@ class CountingSink final : public wf::DictionaryListSink {
 
 // A printable text for a field, as a single-line edit control holds it.
 std::u16string FieldValue(std::uint8_t seed) {
-    static const char16_t kPieces[][8] = {u"", u"a", u"\u00E4", u"\u03A9x", u"]b[", u" c ", u"12",
-                                          u"99", u"0", u"x9"};
+    static const char16_t kPieces[][8] = {u"",    u"a",  u"\u00E4", u"\u03A9x", u"]b[",
+                                          u" c ", u"12", u"99",     u"0",       u"x9"};
     std::u16string text;
     for (int i = 0; i < seed % 4; ++i) {
         text += kPieces[(seed / 4 + i) % 10];
@@ -74,6 +74,16 @@ void Require(bool condition, int line) {
     }
 }
 #define Check(condition) Require((condition), __LINE__)
+
+bool OnlyFolderLeft(const std::u16string& path) {
+    const std::size_t name = path.rfind(u'/') + 1;  // 0 without a "/"
+    for (std::size_t i = name; i < path.size(); ++i) {
+        if (path[i] != u' ' && (path[i] < u'\t' || path[i] > u'\r')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void Tweak(wf::SettingsFields& fields, std::uint8_t seed) {
     switch (seed % 8) {
@@ -147,9 +157,10 @@ void RunCommand(wf::SettingsFields& fields, std::uint8_t what, std::uint8_t seed
                 wf::ResetProfile(first.Fields(), wf::kPlatformFontSize);
                 wf::ParseSettings(wf::SettingsImageLength, nullptr, nullptr, &sink, first.Fields());
                 Check(sink.first == name);
-                // A value that begins with a NUL leaves only the program
-                // folder, which is written as an empty DataBase.
-                Check(path.empty() || path.back() == u'/' || path == first.dataBase.data());
+                // A value cut by a NUL to nothing but white space (or to
+                // nothing) leaves only the program folder and that space,
+                // which reads back as no DataBase at all.
+                Check(OnlyFolderLeft(path) || path == first.dataBase.data());
             }
             Check(stored || wf::SettingsImageLength == before);
             // The dialog would close here; open it again on the image.
