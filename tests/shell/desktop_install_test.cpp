@@ -139,6 +139,19 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
 
     // OK closed it: the window is as it was before.
     EXPECT_TRUE(Difference(start, closed).Empty()) << "the About box is still there";
+
+    // The desktop entry names the window's class, so that a dock or task
+    // bar shows the running window as the launcher it came from.
+    const std::string entry =
+        ReadFileBytes(prefix / "share/applications/org.wordferret.Wordferret.desktop");
+    const std::size_t key = entry.find("\nStartupWMClass=");
+    ASSERT_NE(key, std::string::npos) << "the desktop entry names no window class";
+    const std::size_t valueStart = key + std::string("\nStartupWMClass=").size();
+    const std::string windowClass =
+        entry.substr(valueStart, entry.find('\n', valueStart) - valueStart);
+    const std::string classLine = ReadFileBytes(out.string() + ".class");
+    EXPECT_NE(classLine.find(", \"" + windowClass + "\""), std::string::npos)
+        << "the entry says " << windowClass << ", the window " << classLine;
     std::printf("screenshots: %s.*.png\n", out.c_str());
 }
 

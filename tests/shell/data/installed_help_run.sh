@@ -38,6 +38,8 @@ for _ in $(seq 50); do
 done
 [ -n "$window" ] || { kill "$pid"; exit 3; }
 xdotool getwindowgeometry --shell "$window" > "$out.geometry"
+# The class by which a desktop ties the window to its launcher.
+xprop -id "$window" WM_CLASS > "$out.class"
 window_geometry "$window"
 sleep 0.5
 wait_until settled
