@@ -246,6 +246,22 @@ TEST_F(OutputOptionsTest, TheScratchpadOptionsNeedTheDictionary) {
     EXPECT_EQ(Read("gone_pad.txt"), "Haus :: house\r\n");
 }
 
+TEST_F(OutputOptionsTest, AFolderInThePlaceOfTheScratchpadIsNamedAsSuch) {
+    // Creating it would fail too, so the hint to create it would mislead.
+    fs::create_directory(dir_ / "de-en_pad.txt");
+    const struct {
+        std::vector<std::string> arguments;
+        int exitStatus;
+    } cases[] = {{{"--scratchpad"}, 1}, {{"--append-to-scratchpad", "haus"}, 2}};
+    for (const auto& c : cases) {
+        const test::ProcessResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << c.arguments[0];
+        EXPECT_EQ(result.err, "wordferret-search: the scratchpad " + Path("de-en_pad.txt") +
+                                  " is a folder, not a file\n")
+            << c.arguments[0];
+    }
+}
+
 TEST_F(OutputOptionsTest, HelpListsEveryNewOption) {
     const std::string help = Run({"--help"}).out;
     for (const char* option : {"--export-html FILE", "--export-csv FILE", "--scratchpad",

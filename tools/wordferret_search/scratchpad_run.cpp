@@ -8,6 +8,7 @@
 #include "output/scratchpad_file.h"
 #include "output/scratchpad_path.h"
 #include "platform/files/byte_stream.h"
+#include "platform/files/file_system.h"
 #include "settings/program_paths.h"
 #include "shell/texts/scan_status_text.h"
 #include "tools/wordferret_search/export_file.h"
@@ -28,7 +29,10 @@ void SayNoName(std::FILE* err) {
 void SayMissing(std::FILE* err) {
     std::fprintf(err, "wordferret-search: the scratchpad ");
     PrintWide(err, WideScratch.data());
-    std::fprintf(err, " does not exist; create it with --create-scratchpad\n");
+    // A folder of that name would make --create-scratchpad fail as well.
+    std::fprintf(err, FolderExists(WideScratch.data())
+                          ? " is a folder, not a file\n"
+                          : " does not exist; create it with --create-scratchpad\n");
 }
 
 // The window's Scratchpad menu is disabled while the dictionary is missing:
