@@ -67,6 +67,12 @@ TEST_F(WordferretSearchTest, HelpAndVersion) {
     const test::ProcessResult help = Run({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(help.out.find("--show-profile"), std::string::npos);
+    // It must read in an 80-column terminal without wrapping.
+    std::size_t lineStart = 0;
+    for (std::size_t end; (end = help.out.find('\n', lineStart)) != std::string::npos;
+         lineStart = end + 1) {
+        EXPECT_LT(end - lineStart, 80u) << help.out.substr(lineStart, end - lineStart);
+    }
     const test::ProcessResult version = Run({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.out, std::string("wordferret-search ") + WF_VERSION + "\n");

@@ -149,7 +149,8 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      ValueKind::Switch,
      "",
      SetFlag<&SearchRequest::profileFlags, kReverseOutput>,
-     "show the target side first; swaps what >> and << mean"},
+     "show the target side first; swaps what >> and <<\n"
+     "mean"},
     {{"--case-sensitive", "--ignore-case"},
      ValueKind::Switch,
      "",
@@ -251,8 +252,8 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      ValueKind::None,
      "",
      AskForDictionaryCommand<Command::ListDictionaries>,
-     "list the dictionaries of the settings file: position,\n"
-     "name and dictionary file, tab-separated"},
+     "list the dictionaries of the settings file:\n"
+     "position, name and dictionary file, tab-separated"},
     {{"--use-dictionary"},
      ValueKind::Text,
      "N",
