@@ -111,7 +111,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DLGPROC procedure, 
     RegisterDialogClass();
     state.procedure = procedure;
     state.font = CreateDialogFont(t.fontFace, t.fontPoints);
-    const DialogBaseUnits units = MeasureDialogBaseUnits(state.font);
+    const DialogBaseUnits units = FitDialogWidth(MeasureDialogBaseUnits(state.font), t.cx,
+                                                 GetScreenSize().cx - 2 * kDialogFrame);
     state.captionHeight = (t.style & WS_CAPTION) ? CaptionHeightFor(state.font) : 0;
     const Rect r = DialogScreenRect(t, units, state.captionHeight, owner);
     const std::uint32_t style = (t.style | WS_POPUP) & ~(WS_VISIBLE | WS_CHILD);

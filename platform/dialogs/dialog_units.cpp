@@ -37,10 +37,19 @@ DialogBaseUnits MeasureDialogBaseUnits(HFONT font) {
     return {std::max(1, (size.cx / 26 + 1) / 2), std::max(1, tm.tmHeight)};
 }
 
+DialogBaseUnits FitDialogWidth(const DialogBaseUnits& units, int dialogUnitsWide,
+                               int pixelsAvailable) {
+    if (dialogUnitsWide <= 0 || pixelsAvailable <= 0 ||
+        dialogUnitsWide * units.cx / units.cxDivisor <= pixelsAvailable) {
+        return units;
+    }
+    return {pixelsAvailable, units.cy, dialogUnitsWide};
+}
+
 Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-    const int left = x * units.cx / 4;
+    const int left = x * units.cx / units.cxDivisor;
     const int top = y * units.cy / 8;
-    return {left, top, left + cx * units.cx / 4, top + cy * units.cy / 8};
+    return {left, top, left + cx * units.cx / units.cxDivisor, top + cy * units.cy / 8};
 }
 
 }  // namespace wf

@@ -334,6 +334,51 @@ TEST_F(DialogTest, ControlsAreCreatedFromDialogUnitsOfTheDialogFont) {
     EXPECT_EQ(field.Height(), 12 * 2);
 }
 
+// A dialog laid out for a narrower font than this one would be wider than a
+// handheld screen: its dialog units are narrowed so that all of it, the
+// control at its right edge included, stays on the screen.
+TEST_F(DialogTest, ADialogWiderThanTheScreenIsNarrowedToFit) {
+    static constexpr std::array<DialogItemTemplate, 2> items{{
+        {4001, kEditClass, u"", WS_BORDER | WS_TABSTOP, 4, 5, 100, 12},
+        {2, kButtonClass, u"x", BS_PUSHBUTTON | WS_TABSTOP, 190, 5, 9, 9},
+    }};
+    constexpr DialogTemplate wide{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
+                                  0,
+                                  0,
+                                  200,
+                                  40,
+                                  u"",
+                                  u"MS Shell Dlg",
+                                  8,
+                                  items};
+    struct Case {
+        Size screen;
+        int dialogWidth;  // the test font's average width is 5 at 240, 8 at 480
+        int buttonLeft;   // in the dialog, frame included
+    };
+    const Case cases[] = {
+        {{240, 320}, 240, 1 + 190 * 238 / 200},          // 250 pixels would not fit
+        {{480, 640}, 200 * 8 / 4 + 2, 1 + 190 * 8 / 4},  // fits as it is
+    };
+    for (const Case& c : cases) {
+        InjectScreenResize(c.screen);
+        RunUntilIdle();
+        Rect dialog;
+        Rect button;
+        Script({[&] {
+            GetWindowRect(GetActiveWindow(), &dialog);
+            GetWindowRect(Item(2), &button);
+            InjectKeyPress(VK_ESCAPE);
+        }});
+        DialogBoxIndirectParam(wide, parent_, SearchLikeProc, 0);
+        EXPECT_EQ(dialog.Width(), c.dialogWidth) << c.screen.cx;
+        EXPECT_GE(dialog.left, 0) << c.screen.cx;
+        EXPECT_LE(dialog.right, c.screen.cx) << c.screen.cx;
+        EXPECT_EQ(button.left - dialog.left, c.buttonLeft) << c.screen.cx;
+        EXPECT_LE(button.right, dialog.right - 1) << c.screen.cx;
+    }
+}
+
 TEST_F(DialogTest, ItemHelpersAndTheDefaultButtonByIdWork) {
     Script({[&] {
         const HWND d = GetActiveWindow();
