@@ -50,6 +50,13 @@ class FastBlockScanner {
     bool JudgeLine(const std::uint8_t* bytes, int lineFeed, int from);
     // 1 hit, 0 no hit, kNeedsAssembly.
     int JudgeLineWithBlankRuns(const std::uint8_t* bytes, int contentEnd);
+    // Writes the stored form of bytes[0 .. contentEnd - 1] into StoredLine;
+    // its length, or kNeedsAssembly when the line holds more than blank runs
+    // to change.
+    static int StoreBlankRunsShortened(const std::uint8_t* bytes, int contentEnd);
+    // Hands StoredLine[0 .. length - 1] to the line assembly, stretch by
+    // stretch up to the end of each occurrence of the pattern.
+    void AssembleStoredLine(int length);
 
     LineAssembler& assembler_;
     const ScanOptions& options_;
@@ -57,6 +64,7 @@ class FastBlockScanner {
     bool wantsHitText_;
     const std::uint8_t* block_ = BlockBuffer.data();
     int carriedLength_ = 0;
+    int storedLength_ = 0;  // of StoredLine, after a blank-run judgement
 };
 
 int FastBlockScanner::ScanBlock(int pos, int end) {
@@ -171,14 +179,25 @@ bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int fr
     if (contentEnd > 0 && bytes[contentEnd - 1] == kCarriageReturnByte) {
         --contentEnd;  // dropped by the assembly, and ends a word as the LF does
     }
-    const int hit = search_.FindUnplain(bytes, from, contentEnd, lineFeed + 1) < contentEnd
-                        ? JudgeLineWithBlankRuns(bytes, contentEnd)
-                        : JudgePlainLine(bytes, contentEnd, from, options_);
+    const bool blankRuns = search_.FindUnplain(bytes, from, contentEnd, lineFeed + 1) < contentEnd;
+    const int hit = blankRuns ? JudgeLineWithBlankRuns(bytes, contentEnd)
+                              : JudgePlainLine(bytes, contentEnd, from, options_);
     if (hit == kNeedsAssembly) {
         return false;
     }
     if (hit == 1 && wantsHitText_) {
-        return false;
+        // The marked text is built from the stored form, which is at hand
+        // after a blank-run judgement; a plain line may still hold blank
+        // runs before the candidate or when the pattern has no blank.
+        const int stored = blankRuns ? storedLength_ : StoreBlankRunsShortened(bytes, contentEnd);
+        if (stored == kNeedsAssembly) {
+            return false;
+        }
+        AssembleStoredLine(stored);
+        for (int i = contentEnd; i <= lineFeed; ++i) {
+            assembler_.TakeByte(bytes[i]);  // the CR, if any, decides a match as the LF does
+        }
+        return true;
     }
     assembler_.FinishJudgedLine(hit == 1);
     return true;
@@ -188,19 +207,48 @@ bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int fr
 // form, the runs shortened to one blank. The byte after a match is the same
 // in both forms, because a pattern never ends with a blank.
 int FastBlockScanner::JudgeLineWithBlankRuns(const std::uint8_t* bytes, int contentEnd) {
+    storedLength_ = StoreBlankRunsShortened(bytes, contentEnd);
+    if (storedLength_ == kNeedsAssembly) {
+        return kNeedsAssembly;
+    }
+    return JudgePlainLine(StoredLine.data(), storedLength_, 0, options_) ? 1 : 0;
+}
+
+// Inside the content a CR is never followed by LF, so every byte that is
+// not stored as it stands, but a blank, needs the line assembly.
+int FastBlockScanner::StoreBlankRunsShortened(const std::uint8_t* bytes, int contentEnd) {
     int length = 0;
     for (int i = 0; i < contentEnd; ++i) {
         const std::uint8_t b = bytes[i];
-        if (b == kBlankByte) {
+        if (!kStoredAsIsBytes[b]) {
+            if (b != kBlankByte) {
+                return kNeedsAssembly;
+            }
             if (length > 0 && StoredLine[length - 1] == kBlankByte) {
                 continue;
             }
-        } else if (IsUnplainByte(bytes, i, contentEnd + 1, false)) {
-            return kNeedsAssembly;
         }
         StoredLine[length++] = b;
     }
-    return JudgePlainLine(StoredLine.data(), length, 0, options_) ? 1 : 0;
+    return length;
+}
+
+// The stored line holds no unplain byte, so every position the candidate
+// search reports is a possible occurrence.
+void FastBlockScanner::AssembleStoredLine(int length) {
+    const std::uint8_t* const line = StoredLine.data();
+    int stored = 0;
+    int lineFeeds = 0;
+    for (int start = search_.Find(line, 0, length, &lineFeeds); start < length;
+         start = search_.Find(line, start + 1, length, &lineFeeds)) {
+        if (!search_.OccursAt(line, start, length)) {
+            continue;
+        }
+        const int end = start + options_.patternLength;
+        assembler_.TakeStoredStretch(line + stored, end - stored, true);
+        stored = end;
+    }
+    assembler_.TakeStoredStretch(line + stored, length - stored, false);
 }
 
 }  // namespace

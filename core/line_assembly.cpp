@@ -45,6 +45,33 @@ void LineAssembler::TakeAnyByte(std::uint8_t c) {
     StoreByte(c);
 }
 
+// TestMatch skips the marks of earlier matches, so it accepts a byte exactly
+// where the mark-free bytes up to it end an occurrence; elsewhere it would
+// change nothing. A pending match is decided on the byte after it.
+void LineAssembler::TakeStoredStretch(const std::uint8_t* bytes, int count, bool endsOccurrence) {
+    if (count == 0) {
+        return;
+    }
+    if (pendingActive_) {
+        DecidePending(bytes[0]);
+    }
+    CopyStoredBytes(bytes, count);
+    if (endsOccurrence) {
+        TestMatch();
+    }
+}
+
+// As StoreByte on each byte, without the match test.
+void LineAssembler::CopyStoredBytes(const std::uint8_t* bytes, int count) {
+    std::uint8_t* const line = LineBuffer.data();
+    std::memcpy(line + lineLength_, bytes, static_cast<std::size_t>(count));
+    const int end = lineLength_ + count;
+    for (int k = lineLength_ > 0 ? lineLength_ : 1; k < end && !targetSideSeen_; ++k) {
+        targetSideSeen_ = line[k] == ':' && line[k - 1] == ':';
+    }
+    lineLength_ = end;
+}
+
 void LineAssembler::DecidePending(std::uint8_t c) {
     pendingActive_ = false;
     if (options_.wordEnd && !IsEndOfWordByte(c)) {

@@ -55,6 +55,14 @@ class LineAssembler {
         TakeAnyByte(c);
     }
 
+    // Takes the next stretch of a line's content in the form the assembly
+    // stores it (no tab, CR, LF, "#" or mark, no blank after a blank; the
+    // whole line at most kMaxStoredLineLength / 3 bytes), as TakeByte on
+    // each byte would, but copied at once. endsOccurrence says whether the
+    // mark-free bytes stored so far end with an occurrence of the pattern;
+    // it must be true exactly then, since only then the match test runs.
+    void TakeStoredStretch(const std::uint8_t* bytes, int count, bool endsOccurrence);
+
     // The state between two lines: nothing stored, nothing pending.
     bool AtLineStart() const {
         return lineLength_ == 0 && !commentMode_ && !pendingActive_ && !targetSideSeen_ &&
@@ -76,6 +84,7 @@ class LineAssembler {
 
   private:
     void TakeAnyByte(std::uint8_t c);
+    void CopyStoredBytes(const std::uint8_t* bytes, int count);
     void CheckStoredByte();
     void DecidePending(std::uint8_t c);
     void MarkPendingMatch();
