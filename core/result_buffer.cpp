@@ -1,5 +1,7 @@
 #include "core/result_buffer.h"
 
+#include <cstring>
+
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/text/utf_conversion.h"
@@ -16,8 +18,8 @@ class SegmentCursor {
   public:
     SegmentCursor(std::size_t begin, std::size_t end) : next_(begin), end_(end) {
         remaining_ = 1;
-        for (std::size_t i = begin; i < end; ++i) {
-            remaining_ += LineBuffer[i] == kSegmentSeparator ? 1 : 0;
+        for (std::size_t i = FindSeparator(begin); i < end; i = FindSeparator(i + 1)) {
+            ++remaining_;
         }
     }
 
@@ -25,10 +27,7 @@ class SegmentCursor {
 
     // Yields the next segment as [begin, end).
     void Take(std::size_t* begin, std::size_t* end) {
-        std::size_t stop = next_;
-        while (stop < end_ && LineBuffer[stop] != kSegmentSeparator) {
-            ++stop;
-        }
+        const std::size_t stop = FindSeparator(next_);
         *begin = next_;
         *end = stop;
         next_ = stop + 1;
@@ -36,6 +35,17 @@ class SegmentCursor {
     }
 
   private:
+    // The first separator in [from, end_), or end_.
+    std::size_t FindSeparator(std::size_t from) const {
+        if (from >= end_) {
+            return end_;
+        }
+        const void* found = std::memchr(&LineBuffer[from], kSegmentSeparator, end_ - from);
+        return found != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) -
+                                                           LineBuffer.data())
+                                : end_;
+    }
+
     std::size_t next_;
     std::size_t end_;
     std::size_t remaining_;
@@ -56,6 +66,15 @@ class EntryWriter {
 
     char16_t Last(std::size_t lineStart) const {
         return position_ > lineStart ? ResultBuffer[position_ - 1] : char16_t{0};
+    }
+
+    // Where up to count units may be written without a check, or nullptr
+    // when they might not fit; Commit then says where the writing stopped.
+    char16_t* Reserve(std::size_t count) {
+        return position_ + count < kResultBufferUnits ? &ResultBuffer[position_] : nullptr;
+    }
+    void Commit(const char16_t* end) {
+        position_ = static_cast<std::size_t>(end - ResultBuffer.data());
     }
 
     std::size_t Position() const { return position_; }
@@ -88,8 +107,26 @@ std::size_t ConvertCharacter(std::size_t index, std::size_t end, bool iso8859, E
     return length;
 }
 
-void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool iso8859,
-                      EntryWriter& out) {
+// The units of one non-ASCII character at LineBuffer[index]; returns the
+// number of bytes it took.
+std::size_t ConvertWideCharacter(std::size_t index, std::size_t end, char16_t** unit) {
+    char32_t codePoint = 0;
+    const std::size_t length = DecodeUtf8Sequence(&LineBuffer[index], end - index, &codePoint);
+    if (length == 0) {
+        *(*unit)++ = LineBuffer[index];  // not UTF-8: read the byte as ISO-8859-1
+        return 1;
+    }
+    if (codePoint >= 0x10000) {
+        *(*unit)++ = HighSurrogateOf(codePoint);
+        *(*unit)++ = LowSurrogateOf(codePoint);
+    } else {
+        *(*unit)++ = static_cast<char16_t>(codePoint);
+    }
+    return length;
+}
+
+void WriteSegmentLineChecked(char16_t flag, std::size_t begin, std::size_t end, bool iso8859,
+                             EntryWriter& out) {
     out.Put(flag);
     const std::size_t textStart = out.Position();
     std::size_t i = begin;
@@ -105,21 +142,55 @@ void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool is
     out.Put(kLineEnd);
 }
 
-std::size_t FindSideSeparator(std::size_t length) {
-    for (std::size_t i = 0; i + 1 < length; ++i) {
-        if (LineBuffer[i] == ':' && LineBuffer[i + 1] == ':') {
-            return i;
+// A byte never gives more than one unit (a four-byte sequence gives two), so
+// the flag, the text, a blank and the line end need at most end - begin + 3.
+void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool iso8859,
+                      EntryWriter& out) {
+    char16_t* unit = out.Reserve(end - begin + 3);
+    if (unit == nullptr) {
+        WriteSegmentLineChecked(flag, begin, end, iso8859, out);
+        return;
+    }
+    *unit++ = flag;
+    char16_t* const textStart = unit;
+    std::size_t i = begin;
+    while (i < end && LineBuffer[i] == kBlank) {
+        ++i;
+    }
+    while (i < end) {
+        const std::uint8_t byte = LineBuffer[i];
+        if (byte < 0x80 || iso8859) {
+            *unit++ = byte;
+            ++i;
+        } else {
+            i += ConvertWideCharacter(i, end, &unit);
         }
+    }
+    if (unit == textStart || unit[-1] != kBlank) {
+        *unit++ = kBlank;
+    }
+    *unit++ = kLineEnd;
+    out.Commit(unit);
+}
+
+std::size_t FindSideSeparator(std::size_t length) {
+    const std::uint8_t* const line = LineBuffer.data();
+    const std::uint8_t* colon = static_cast<const std::uint8_t*>(std::memchr(line, ':', length));
+    while (colon != nullptr && colon + 1 < line + length) {
+        if (colon[1] == ':') {
+            return static_cast<std::size_t>(colon - line);
+        }
+        colon = static_cast<const std::uint8_t*>(
+            std::memchr(colon + 1, ':', static_cast<std::size_t>(line + length - colon - 1)));
     }
     return length;
 }
 
 std::size_t LineLength() {
-    std::size_t length = 0;
-    while (length < kLineBufferSize && LineBuffer[length] != 0) {
-        ++length;
-    }
-    return length;
+    const void* end = std::memchr(LineBuffer.data(), 0, kLineBufferSize);
+    return end != nullptr
+               ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - LineBuffer.data())
+               : kLineBufferSize;
 }
 
 }  // namespace
