@@ -310,8 +310,10 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
     const Size screen = GetScreenSize();
     const int h = BarHeight();
     // Created hidden, so that its procedure finds its state from the start.
+    // A tap on the bar must leave the keyboard with the owner, or keys would
+    // go nowhere after a command that opens no dialog.
     const HWND bar = CreateWindow(kMenuBarClass, nullptr, WS_POPUP, 0, screen.cy - h, screen.cx, h,
-                                  info->hwndParent, 0);
+                                  info->hwndParent, 0, nullptr, WS_EX_NOACTIVATE);
     if (!bar) {
         DestroyMenu(state->menu);
         delete state;

@@ -60,8 +60,8 @@ TEST_F(MenuTest, ATrackedPopUpReturnsTheTappedCommand) {
 TEST_F(MenuTest, TheActiveWindowStaysActiveWhileAndAfterAMenuIsOpen) {
     // Another top-level window above the owner, as the menu bar lies above
     // the main window.
-    const HWND above = CreateWindow(u"STATIC", u"", WS_VISIBLE, 0, 600, 200, 30, HWND{}, 0,
-                                    nullptr, WS_EX_NOACTIVATE);
+    const HWND above = CreateWindow(u"STATIC", u"", WS_VISIBLE, 0, 600, 200, 30, HWND{}, 0, nullptr,
+                                    WS_EX_NOACTIVATE);
     SetActiveWindow(parent_);
     const HMENU menu = ContextMenu(true);
     HWND activeWhileOpen;
@@ -274,6 +274,25 @@ TEST_F(MenuBarTest, TheDropDownOpensUpwardsAndSendsTheChosenCommand) {
     EXPECT_EQ(HMENU::FromParam(Of(WM_INITMENUPOPUP)[0].wParam), file);
     ASSERT_EQ(Of(WM_COMMAND).size(), 1u);
     EXPECT_EQ(Of(WM_COMMAND)[0].wParam, 6002u);
+}
+
+// After a command that opens no window, the keys must still reach the
+// bar's owner, not the bar.
+TEST_F(MenuBarTest, TapsOnTheBarLeaveTheKeyboardWithItsOwner) {
+    SetActiveWindow(parent_);
+    SetFocus(parent_);
+    RunUntilIdle();
+    InjectTap(Button(1));
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), parent_);
+    EXPECT_EQ(GetFocus(), parent_);
+
+    Script({[] { InjectTap(Row(24 + 8)); }});  // Exit
+    InjectTap(Button(0));
+    RunUntilIdle();
+    ASSERT_TRUE(ScriptFinished());
+    EXPECT_EQ(GetActiveWindow(), parent_);
+    EXPECT_EQ(GetFocus(), parent_);
 }
 
 TEST_F(MenuBarTest, ButtonInformationIsReadAndWrittenBack) {
