@@ -1,6 +1,8 @@
 #include "shell/settings_dialog_add.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/file_dialog.h"
@@ -13,6 +15,23 @@
 
 namespace wf {
 
+namespace {
+
+// The 1-based index of the "*.*" entry of a filter list, else 1.
+std::uint32_t AllFilesFilterIndex(const char16_t* filter) {
+    std::uint32_t index = 1;
+    for (const char16_t* entry = filter; entry[0] != 0; ++index) {
+        const char16_t* pattern = entry + std::char_traits<char16_t>::length(entry) + 1;
+        if (std::u16string_view(pattern) == u"*.*") {
+            return index;
+        }
+        entry = pattern + std::char_traits<char16_t>::length(pattern) + 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
 void AddDictionaryFile(HWND dialog, std::int32_t entryBeforeAdd) {
     std::array<char16_t, kMaxFileDialogPath> path{};
     OPENFILENAME chooser;
@@ -21,6 +40,14 @@ void AddDictionaryFile(HWND dialog, std::int32_t entryBeforeAdd) {
     chooser.lpstrFile = path.data();
     chooser.nMaxFile = static_cast<std::uint32_t>(path.size());
     chooser.lpstrInitialDir = DictionaryBrowseFolder();
+    if (const char16_t* offered = OfferedSystemWordList()) {
+        // The system's list has no extension: show every file, the list
+        // named already, so that OK alone takes it.
+        for (std::size_t i = 0; offered[i] != 0 && i + 1 < path.size(); ++i) {
+            path[i] = offered[i];
+        }
+        chooser.nFilterIndex = AllFilesFilterIndex(chooser.lpstrFilter);
+    }
     chooser.lpstrTitle = SelectText(TextId::AddDictionary);
     chooser.flags = OFN_FILEMUSTEXIST;
     const bool chosen = GetOpenFileName(&chooser);

@@ -4,11 +4,13 @@
 // what the window rebuilds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
@@ -26,7 +28,6 @@
 #include "platform/files/file_faults.h"
 #include "platform/shell/shell_open.h"
 #include "platform/system/executable_path.h"
-#include <unistd.h>
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -37,8 +38,8 @@
 #include "settings/settings_image.h"
 #include "shell/main_menu_bar.h"
 #include "tests/shell/dialog_driver.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/main_menu_bar_probe.h"
+#include "tests/shell/main_window_fixture.h"
 #include "tests/support/scoped_environment.h"
 #include "view/view_state.h"
 
@@ -74,7 +75,7 @@ int Choice(HWND dialog, int id) {
 }
 
 std::vector<std::u16string> Entries(HWND dialog, int id) {
-    const bool list = id == kDictionaryListId;
+    const bool list = id == kDictionaryListId || id == kFileDialogListId;
     const int count =
         static_cast<int>(SendDlgItemMessage(dialog, id, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
     std::vector<std::u16string> entries;
@@ -422,6 +423,46 @@ TEST_F(SettingsDialogTest, TheFileChooserSpeaksTheInterfaceLanguage) {
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(filters, c.filters);
     }
+}
+
+// An installed copy's first start with the system's word list present:
+// Add Dictionary opens on that list, shown although it has no extension,
+// so that OK alone takes it.
+TEST_F(SettingsDialogTest, OnAFirstStartTheChooserOffersTheSystemWordList) {
+    fs::create_directories(*folder_ / "prefix/bin");
+    fs::create_directories(*folder_ / "prefix/share/wordferret");
+    fs::create_directories(*folder_ / "trans");
+    WriteFileBytes(*folder_ / "trans/de-en", "Haus :: house\n");
+    environment_.Set("XDG_CONFIG_HOME", (*folder_ / "config").string());
+    environment_.Set("XDG_DATA_HOME", (*folder_ / "data").string());
+    SetExecutablePathForTests(WidePath(*folder_ / "prefix/bin/wordferret").c_str());
+    const std::u16string list = WidePath(*folder_ / "trans/de-en");
+    const std::u16string listFolder = WidePath(*folder_ / "trans") + u"/";
+    ResetSettingsStateForTests();
+    SetSystemWordListForTests(list.c_str(), listFolder.c_str());
+    InitSettings(u"");
+    CreateMainWindow();
+    std::u16string shownFolder;
+    std::u16string name;
+    std::vector<std::u16string> files;
+    std::vector<std::u16string> added;
+    EXPECT_EQ(RunSettings({[](HWND dialog) { Tap(dialog, kAddDictionaryButtonId); },
+                           [&](HWND chooser) {
+                               shownFolder = FieldText(chooser, kFileDialogFolderId);
+                               name = FieldText(chooser, kFileDialogNameId);
+                               files = Entries(chooser, kFileDialogListId);
+                               InjectKeyPress(VK_RETURN);
+                           },
+                           [&](HWND dialog) {
+                               added = Entries(dialog, kDictionaryListId);
+                               InjectKeyPress(VK_ESCAPE);
+                           }}),
+              3u);
+    EXPECT_NE(listFolder.find(shownFolder), std::u16string::npos) << ToUtf8(shownFolder);
+    EXPECT_EQ(name, u"de-en");
+    EXPECT_NE(std::find(files.begin(), files.end(), u"de-en"), files.end());
+    EXPECT_EQ(added.size(), 1u);
+    SetSystemWordListForTests(nullptr, nullptr);
 }
 
 TEST_F(SettingsDialogTest, ACancelledChooserKeepsTheEntryInEdit) {
