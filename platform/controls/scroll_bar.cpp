@@ -23,6 +23,13 @@ inline constexpr UINT kRepeatMs = 80;
 
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
+// What a paint of the bar depends on, beyond the pressed part and the size.
+struct Drawn {
+    Rect thumb;
+    bool scrollable = false;
+    bool operator==(const Drawn&) const = default;
+};
+
 struct ScrollBarState {
     int min = 0;
     int max = 0;
@@ -31,6 +38,10 @@ struct ScrollBarState {
     Part pressed = Part::None;
     int trackPos = 0;
     int dragOffset = 0;  // pen offset from the thumb's top at the grab
+    // What the last paint showed: a change made without redraw is still to
+    // be drawn by the next change that asks for one.
+    Drawn painted;
+    bool everPainted = false;
 };
 
 struct Layout {
@@ -126,7 +137,14 @@ int PositionAt(HWND hwnd, const ScrollBarState& s, int thumbTop) {
            static_cast<int>((static_cast<long long>(offset) * (last - s.min) + room / 2) / room);
 }
 
-void Paint(HWND hwnd, const ScrollBarState& s) {
+Drawn DrawnState(HWND hwnd, const ScrollBarState& s) {
+    const bool tracking = s.pressed == Part::Thumb;
+    return {LayOut(hwnd, s, tracking ? s.trackPos : s.pos).thumb, Scrollable(s)};
+}
+
+void Paint(HWND hwnd, ScrollBarState& s) {
+    s.painted = DrawnState(hwnd, s);
+    s.everPainted = true;
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
     const bool tracking = s.pressed == Part::Thumb;
@@ -227,20 +245,7 @@ bool KeyDown(HWND hwnd, ScrollBarState& s, int key) {
     return true;
 }
 
-// What a paint of the bar depends on, beyond the pressed part and the size.
-struct Drawn {
-    Rect thumb;
-    bool scrollable = false;
-    bool operator==(const Drawn&) const = default;
-};
-
-Drawn DrawnState(HWND hwnd, const ScrollBarState& s) {
-    const bool tracking = s.pressed == Part::Thumb;
-    return {LayOut(hwnd, s, tracking ? s.trackPos : s.pos).thumb, Scrollable(s)};
-}
-
 bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) {
-    const Drawn before = DrawnState(hwnd, s);
     if (info.fMask & SIF_RANGE) {
         s.min = info.nMin;
         s.max = std::max(info.nMin, info.nMax);
@@ -252,10 +257,10 @@ bool SetInfo(HWND hwnd, ScrollBarState& s, const SCROLLINFO& info, bool redraw) 
         s.pos = info.nPos;
     }
     s.pos = std::clamp(s.pos, s.min, std::max(s.min, s.max - std::max(s.page - 1, 0)));
-    // Nobody else draws over a control, so a redraw that would give the same
-    // pixels is left out: the result list sets its range after every hit of
-    // a scan, and the thumb moves only now and then.
-    if (redraw && DrawnState(hwnd, s) != before) {
+    // Nobody else draws over a control, so a redraw that would give the
+    // pixels on screen again is left out: the result list sets its range
+    // after every hit of a scan, and the thumb moves only now and then.
+    if (redraw && (!s.everPainted || DrawnState(hwnd, s) != s.painted)) {
         Repaint(hwnd);
     }
     return true;

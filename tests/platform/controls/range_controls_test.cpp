@@ -374,6 +374,22 @@ TEST_F(ScrollBarTest, ARedrawIsLeftOutOnlyWhenItWouldPaintTheSamePixels) {
     EXPECT_FALSE(GetUpdateRect(bar_, &damage)) << "asked not to redraw";
 }
 
+// The result list empties with a range set without redraw and then the
+// position with redraw; the bar must not keep showing the old thumb.
+TEST_F(ScrollBarTest, AChangeMadeWithoutRedrawIsDrawnByTheNextRedraw) {
+    SetScrollPos(bar_, SB_CTL, 100, true);
+    RunUntilIdle();
+    const std::vector<COLORREF> thumbAtBottom = PixelsOf(bar_);
+    SetScrollRange(bar_, SB_CTL, 0, 0, false);
+    SetScrollPos(bar_, SB_CTL, 0, true);
+    RunUntilIdle();
+    const std::vector<COLORREF> shown = PixelsOf(bar_);
+    EXPECT_NE(shown, thumbAtBottom);
+    InvalidateRect(bar_, nullptr, false);
+    RunUntilIdle();
+    EXPECT_EQ(shown, PixelsOf(bar_)) << "stale pixels";
+}
+
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsItsCode) {
     InjectPenDown({310, 290});
     InjectPause(1000);
