@@ -1,5 +1,6 @@
 // Text output, extents, metrics and the simple block layout.
 #include <algorithm>
+#include <array>
 
 #include "platform/backends/screen.h"
 #include "platform/drawing/dc_table.h"
@@ -34,8 +35,57 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a
     return dst + (((src - dst) * a + 127) / 255);
 }
 
+// Most glyph pixels land on the text's own background, just filled: their
+// blend with it is looked up by coverage in a table made once per pair of
+// colours (a few pairs are kept, as the list alternates its backgrounds).
+// Every other pixel is blended as it stands.
+struct BlendTable {
+    std::array<Pixel, 256> pixels{};
+    Pixel background = 0;
+    Pixel color = 0;
+    bool built = false;
+};
+std::array<BlendTable, 4> BlendTables{};
+std::size_t NextBlendTable = 0;
+
+class BackgroundBlend {
+  public:
+    BackgroundBlend(Pixel background, Pixel color) : background_(background), color_(color) {
+        for (const BlendTable& table : BlendTables) {
+            if (table.built && table.background == background && table.color == color) {
+                pixels_ = table.pixels.data();
+                return;
+            }
+        }
+        BlendTable& table = BlendTables[NextBlendTable];
+        NextBlendTable = (NextBlendTable + 1) % BlendTables.size();
+        for (std::uint32_t a = 0; a < 256; ++a) {
+            table.pixels[a] = BlendPixel(background, color, a);
+        }
+        table.background = background;
+        table.color = color;
+        table.built = true;
+        pixels_ = table.pixels.data();
+    }
+
+    static Pixel BlendPixel(Pixel d, Pixel color, std::uint32_t a) {
+        return 0xFF000000u | (Blend((d >> 16) & 0xFF, (color >> 16) & 0xFF, a) << 16) |
+               (Blend((d >> 8) & 0xFF, (color >> 8) & 0xFF, a) << 8) |
+               Blend(d & 0xFF, color & 0xFF, a);
+    }
+
+    Pixel Over(Pixel d, std::uint32_t a) const {
+        return d == background_ ? pixels_[a] : BlendPixel(d, color_, a);
+    }
+
+  private:
+    Pixel background_;
+    Pixel color_;
+    const Pixel* pixels_ = nullptr;
+};
+
 void BlendGlyph(DrawTarget& t, const Rect& clipRect, const GlyphBitmap& g, int penX, int top,
-                Pixel color) {
+                Pixel color, const BackgroundBlend& blend) {
     if (g.width == 0 || g.height == 0) {
         return;
     }
@@ -45,9 +95,6 @@ void BlendGlyph(DrawTarget& t, const Rect& clipRect, const GlyphBitmap& g, int p
     if (box.IsEmpty()) {
         return;
     }
-    const std::uint32_t sr = (color >> 16) & 0xFF;
-    const std::uint32_t sg = (color >> 8) & 0xFF;
-    const std::uint32_t sb = color & 0xFF;
     for (int y = box.top; y < box.bottom; ++y) {
         Pixel* row = t.surface->Row(y);
         const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y - gy) * g.width;
@@ -60,9 +107,7 @@ void BlendGlyph(DrawTarget& t, const Rect& clipRect, const GlyphBitmap& g, int p
                 row[x] = color;
                 continue;
             }
-            const Pixel d = row[x];
-            row[x] = 0xFF000000u | (Blend((d >> 16) & 0xFF, sr, a) << 16) |
-                     (Blend((d >> 8) & 0xFF, sg, a) << 8) | Blend(d & 0xFF, sb, a);
+            row[x] = blend.Over(row[x], a);
         }
     }
 }
@@ -105,17 +150,21 @@ bool ExtTextOut(HDC hdc, int x, int y, UINT options, const Rect* rect, const cha
         FillClipped(t, rect->Offset(o.x, o.y), everywhere, bk);
     }
     const int top = y + o.y;
-    if (dc->bkMode == OPAQUE && n > 0) {
+    // The opaque rectangle, when it also clips, already covers the cell.
+    const bool cellFilled =
+        rect != nullptr && (options & ETO_OPAQUE) != 0 && (options & ETO_CLIPPED) != 0;
+    if (dc->bkMode == OPAQUE && n > 0 && !cellFilled) {
         const Rect cell{x + o.x, top, x + o.x + MeasureRun(face, text, n),
                         top + face->Metrics().height};
         FillClipped(t, cell, limit, bk);
     }
     const Pixel ink = PixelFromColor(dc->textColor);
+    const BackgroundBlend blend(bk, ink);
     int pen = x + o.x;
     for (int i = 0; i < n; ++i) {
         const GlyphBitmap& g = face->Glyph(text[i]);
         for (int k = 0; k < t.clip.Count(); ++k) {
-            BlendGlyph(t, Intersect(t.clip[k], limit), g, pen, top, ink);
+            BlendGlyph(t, Intersect(t.clip[k], limit), g, pen, top, ink, blend);
         }
         pen += g.advance;
     }
