@@ -9,8 +9,8 @@
 #include "platform/windows/window.h"
 #include "resources/application_icon.h"
 #include "settings/active_profile.h"
-#include "shell/main_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/main_window.h"
 
 namespace wf {
 
@@ -26,6 +26,7 @@ void HandOverTo(HWND running) {
 }  // namespace
 
 int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int showCommand) {
+    EnableSingleInstance(kActivateCommand);
     const char16_t* className = MainWindowClassName();
     const HWND running = FindWindow(className, nullptr);
     if (running) {

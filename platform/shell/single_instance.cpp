@@ -18,6 +18,7 @@
 #include "platform/system/abrupt_end.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/remote_windows.h"
 #include "platform/windows/slot_handle.h"
 #include "platform/windows/window.h"
 
@@ -25,7 +26,7 @@ namespace wf {
 
 namespace {
 
-constexpr std::string_view kRequest = "activate 6008\n";
+constexpr std::string_view kRequest = "activate\n";
 constexpr std::string_view kAccepted = "ok\n";
 constexpr std::string_view kRefused = "no\n";
 constexpr int kPeerTimeoutMs = 1000;
@@ -66,6 +67,8 @@ ListenerState& Listener() {
 
 inline std::string RemoteClassPath;
 inline bool SharingOn = true;
+// 0 until the program names it: then no message travels.
+inline int ActivationCommand = 0;
 
 std::string SafeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -203,6 +206,12 @@ std::string DisplayKey() {
 
 }  // namespace
 
+void EnableSingleInstance(int activationCommand) {
+    ActivationCommand = activationCommand;
+    SetRemoteWindowHooks({FindRunningInstance, IsRunningInstanceHandle, SendActivationRequest,
+                          DeliverPendingActivation});
+}
+
 std::string InstanceSocketPath(const char16_t* className) {
     const std::string key = ClassKey(className);
     const std::string folder = SafeFolder();
@@ -273,8 +282,8 @@ bool IsRunningInstanceHandle(HWND hwnd) {
 }
 
 bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsRunningInstanceHandle(remote) || message != WM_COMMAND ||
-        LOWORD(wParam) != kActivationCommand || HIWORD(wParam) != 0 || lParam != 0) {
+    if (!IsRunningInstanceHandle(remote) || message != WM_COMMAND || ActivationCommand == 0 ||
+        LOWORD(wParam) != ActivationCommand || HIWORD(wParam) != 0 || lParam != 0) {
         return false;
     }
     const int fd = Connect(RemoteClassPath);
@@ -293,7 +302,7 @@ void DeliverPendingActivation() {
         return;
     }
     SetForegroundWindow(HWND{state.window.value | 1u});
-    PostMessage(state.window, WM_COMMAND, kActivationCommand, 0);
+    PostMessage(state.window, WM_COMMAND, static_cast<WPARAM>(ActivationCommand), 0);
 }
 
 void SetExpectedPeerUidForTests(uid_t uid) {

@@ -6,10 +6,12 @@
 // and the display. FindWindow, finding no local window of a
 // class, asks that socket: a live listener makes it answer a handle that
 // stands for the other process's window. The only message such a handle
-// carries is WM_COMMAND 6008 (the activation request): the listener checks
-// that the peer is the same user (peer credentials) and that the request is
-// exactly that, and then brings its window to the front and posts it
-// WM_COMMAND 6008. Everything else is refused. The socket is removed when
+// carries is WM_COMMAND with the program's activation command, which travels
+// as the request "activate": the listener checks that the peer is the same
+// user (peer credentials) and that the request is exactly that, and then
+// brings its window to the front and posts it that WM_COMMAND. Everything
+// else is refused. The service reaches the windows room only through the
+// hooks of platform/windows/remote_windows.h. The socket is removed when
 // listening stops, and also when the process ends abruptly (a lost display,
 // a second stop signal: platform/system/abrupt_end.h). A socket left behind
 // by a killed instance (nobody answers) is replaced.
@@ -23,7 +25,11 @@
 
 namespace wf {
 
-inline constexpr int kActivationCommand = 6008;
+// Installs the service's hooks in the windows room and names the WM_COMMAND
+// id that means "activate" in this program: a second start posts it to the
+// running instance's handle, and the running instance posts it to its
+// window. Call it before FindWindow looks for a running instance.
+void EnableSingleInstance(int activationCommand);
 
 // Starts listening for second starts on behalf of the top-level window,
 // under its class name. False when another live instance listens already or
@@ -31,7 +37,8 @@ inline constexpr int kActivationCommand = 6008;
 bool ListenForSecondStart(HWND window);
 void StopListeningForSecondStart();
 
-// Used by FindWindow and PostMessage.
+// The hooks EnableSingleInstance installs: FindWindow, PostMessage and
+// PeekMessage reach them through the windows room.
 HWND FindRunningInstance(const char16_t* className);
 bool IsRunningInstanceHandle(HWND hwnd);
 // Sends the activation request; true when the other instance accepted it.

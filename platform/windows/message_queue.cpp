@@ -2,10 +2,10 @@
 #include "platform/windows/message_queue.h"
 
 #include "platform/backends/backend.h"
-#include "platform/shell/single_instance.h"
 #include "platform/shell/stop_signals.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/queue_state.h"
+#include "platform/windows/remote_windows.h"
 #include "platform/windows/window.h"
 #include "platform/windows/window_table.h"
 
@@ -79,8 +79,8 @@ bool TakeDueTimer(MSG* msg, HWND filter, bool remove) {
 }  // namespace
 
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsRunningInstanceHandle(hwnd)) {
-        return SendActivationRequest(hwnd, message, wParam, lParam);
+    if (IsRemoteWindow(hwnd)) {
+        return PostToRemoteWindow(hwnd, message, wParam, lParam);
     }
     if ((hwnd && !IsWindow(hwnd)) || Queue.count == kMessageQueueCapacity) {
         return false;
@@ -106,7 +106,7 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
     }
     const bool take = (remove & PM_REMOVE) != 0;
     ActiveBackend().PollEvents();
-    DeliverPendingActivation();
+    DeliverRemoteMessages();
     DeliverPendingStopRequest();
     for (int i = 0; i < Queue.count; ++i) {
         if (Matches(Slot(i), hwnd, min, max)) {

@@ -5,10 +5,10 @@
 
 #include "platform/backends/backend.h"
 #include "platform/backends/screen.h"
-#include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/queue_state.h"
+#include "platform/windows/remote_windows.h"
 #include "platform/windows/window_table.h"
 
 namespace wf {
@@ -328,7 +328,7 @@ HWND FindWindow(const char16_t* className, const char16_t* title) {
     const int classIndex = detail::FindClassIndex(className);
     if (classIndex < 0) {
         // Not here: maybe another process of ours runs it.
-        return title == nullptr ? FindRunningInstance(className) : HWND{};
+        return title == nullptr ? FindRemoteWindow(className) : HWND{};
     }
     for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
         const WindowRecord* w = Find(*it);

@@ -126,7 +126,7 @@ HWND GetDlgItem(HWND parent, int id);  // direct children only
 int GetDlgCtrlID(HWND hwnd);
 // Top-level window of the class (and title, when not null); null when none.
 // With no such window here and no title given, a running instance of this
-// program in another process is asked (see platform/shell/single_instance.h).
+// program in another process is asked (see platform/windows/remote_windows.h).
 HWND FindWindow(const char16_t* className, const char16_t* title);
 const char16_t* GetClassName(HWND hwnd);  // empty string for a stale handle
 

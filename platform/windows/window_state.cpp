@@ -1,9 +1,9 @@
 // Visibility, enabling, z-order, activation, focus and capture.
 #include "platform/backends/backend.h"
 #include "platform/backends/screen.h"
-#include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "platform/windows/remote_windows.h"
 #include "platform/windows/window.h"
 #include "platform/windows/window_table.h"
 
@@ -124,7 +124,7 @@ bool BringWindowToTop(HWND hwnd) {
 }
 
 bool SetForegroundWindow(HWND hwnd) {
-    if (IsRunningInstanceHandle(hwnd)) {
+    if (IsRemoteWindow(hwnd)) {
         return true;  // the other process raises itself when it takes the request
     }
     const bool withOwned = (hwnd.value & 1u) != 0;

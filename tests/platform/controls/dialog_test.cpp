@@ -338,19 +338,19 @@ TEST_F(DialogTest, ControlsAreCreatedFromDialogUnitsOfTheDialogFont) {
 // handheld screen: its dialog units are narrowed so that all of it, the
 // control at its right edge included, stays on the screen.
 TEST_F(DialogTest, ADialogWiderThanTheScreenIsNarrowedToFit) {
-    static constexpr std::array<DialogItemTemplate, 2> items{{
+    static constexpr std::array<DialogItemTemplate, 2> kItems{{
         {4001, kEditClass, u"", WS_BORDER | WS_TABSTOP, 4, 5, 100, 12},
         {2, kButtonClass, u"x", BS_PUSHBUTTON | WS_TABSTOP, 190, 5, 9, 9},
     }};
-    constexpr DialogTemplate wide{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
-                                  0,
-                                  0,
-                                  200,
-                                  40,
-                                  u"",
-                                  u"MS Shell Dlg",
-                                  8,
-                                  items};
+    constexpr DialogTemplate kWide{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
+                                   0,
+                                   0,
+                                   200,
+                                   40,
+                                   u"",
+                                   u"MS Shell Dlg",
+                                   8,
+                                   kItems};
     struct Case {
         Size screen;
         int dialogWidth;  // the test font's average width is 5 at 240, 8 at 480
@@ -370,7 +370,7 @@ TEST_F(DialogTest, ADialogWiderThanTheScreenIsNarrowedToFit) {
             GetWindowRect(Item(2), &button);
             InjectKeyPress(VK_ESCAPE);
         }});
-        DialogBoxIndirectParam(wide, parent_, SearchLikeProc, 0);
+        DialogBoxIndirectParam(kWide, parent_, SearchLikeProc, 0);
         EXPECT_EQ(dialog.Width(), c.dialogWidth) << c.screen.cx;
         EXPECT_GE(dialog.left, 0) << c.screen.cx;
         EXPECT_LE(dialog.right, c.screen.cx) << c.screen.cx;

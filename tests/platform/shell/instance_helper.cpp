@@ -24,6 +24,8 @@
 namespace {
 
 constexpr char16_t kClass[] = u"WfInstanceTest";
+// The program's activation command, as the test process names it too.
+constexpr int kActivationCommand = 6008;
 
 int Handover() {
     const wf::HWND running = wf::FindWindow(kClass, nullptr);
@@ -31,7 +33,7 @@ int Handover() {
         return 2;
     }
     wf::SetForegroundWindow(wf::HWND{running.value | 1u});
-    return wf::PostMessage(running, wf::WM_COMMAND, wf::kActivationCommand, 0) ? 0 : 3;
+    return wf::PostMessage(running, wf::WM_COMMAND, kActivationCommand, 0) ? 0 : 3;
 }
 
 int OtherMessages() {
@@ -41,7 +43,7 @@ int OtherMessages() {
     }
     const bool anySent = wf::PostMessage(running, wf::WM_CLOSE, 0, 0) ||
                          wf::PostMessage(running, wf::WM_COMMAND, 6002, 0) ||
-                         wf::PostMessage(running, wf::WM_COMMAND, wf::kActivationCommand, 1);
+                         wf::PostMessage(running, wf::WM_COMMAND, kActivationCommand, 1);
     return anySent ? 1 : 0;
 }
 
@@ -105,5 +107,6 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     wf::StartHeadless();
+    wf::EnableSingleInstance(kActivationCommand);
     return Run(argc, argv);
 }

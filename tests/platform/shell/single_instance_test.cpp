@@ -31,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program's activation command, as the helper process names it too.
+constexpr int kActivationCommand = 6008;
 int CommandsSeen = 0;
 
 LRESULT InstanceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -72,6 +74,7 @@ class SingleInstanceTest : public ::testing::Test {
         setenv("WF_BACKEND", "headless", 1);
         ResetGuiStateForTests();
         SetInstanceSharingForTests(true);
+        EnableSingleInstance(kActivationCommand);
         CommandsSeen = 0;
         ASSERT_TRUE(
             RegisterClass({0, InstanceProc, GetStockObject(WHITE_BRUSH), u"WfInstanceTest"}));
@@ -126,14 +129,14 @@ TEST_F(SingleInstanceTest, AStartOnAnotherDisplayFindsNoInstance) {
 }
 
 TEST_F(SingleInstanceTest, AnyOtherRequestIsRefused) {
-    for (const char* request : {"activate 6009", "activate 6008 now", "", "hello"}) {
+    for (const char* request : {"activate 6008", "activate now", "activat", "", "hello"}) {
         EXPECT_EQ(InHelper({"raw", request}), 0) << request;  // answered "no"
     }
     // Other messages never travel to another process.
     EXPECT_EQ(InHelper({"other-messages"}), 0);
     EXPECT_EQ(CommandsSeen, 0);
     // The listener still serves a proper request afterwards.
-    EXPECT_EQ(InHelper({"raw", "activate 6008"}), 1);
+    EXPECT_EQ(InHelper({"raw", "activate"}), 1);
     EXPECT_EQ(CommandsSeen, 1);
 }
 
