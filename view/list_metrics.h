@@ -51,6 +51,9 @@ class UnitWidthCache {
         return known != kUnknown ? known : MeasureUnit(dc, fontIndex, unit);
     }
 
+    // The known Latin-1 widths in a font, negative where not measured yet.
+    const std::int16_t* Latin1Widths(int fontIndex) const { return latin1_[fontIndex].data(); }
+
   private:
     static constexpr std::int16_t kUnknown = -1;
     int MeasureUnit(HDC dc, int fontIndex, char16_t unit);

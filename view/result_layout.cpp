@@ -75,9 +75,32 @@ class RowBreaker {
                 }
                 return i + 1;
             } else {
-                TakeUnit(unit);
+                i = TakeUnits(i) - 1;
             }
         }
+    }
+
+    // Takes the unit at `from` and the plain units after it whose widths
+    // are known, in one loop; returns the index after the last one taken.
+    // Every unit the line walk treats apart is below 0x21.
+    int TakeUnits(int from) {
+        TakeUnit(ResultBuffer[from]);
+        if (widths_ == nullptr) {
+            return from + 1;
+        }
+        const std::int16_t* const known = widths_->Latin1Widths(font_);
+        int i = from + 1;
+        int width = 0;
+        for (;;) {
+            const char16_t unit = ResultBuffer[i];
+            if (unit <= kBlank || unit >= 256 || known[unit] < 0) {
+                break;
+            }
+            width += known[unit];
+            ++i;
+        }
+        segmentWidth_ += width;
+        return i;
     }
 
     void StartWord(int breakPos, int measureFrom) {
