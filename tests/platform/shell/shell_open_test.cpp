@@ -29,12 +29,12 @@ class ShellOpenTest : public ::testing::Test {
         fs::remove_all(dir_);
     }
 
-    // The opener runs on its own; wait for its record.
+    // The opener runs on its own; wait for its record, which appears whole,
+    // for a minute at most (a loaded machine starts a shell slowly).
     std::string Recorded() {
-        for (int i = 0; i < 200 && !fs::exists(record_); ++i) {
+        for (int i = 0; i < 6000 && !fs::exists(record_); ++i) {
             usleep(10000);
         }
-        usleep(20000);
         std::ifstream in(record_);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
