@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,13 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
-    const std::string missing =
-        FirstMissingProgram({"xvfb-run", "xdotool", "import", "md5sum", "seq"});
+    const std::string missing = FirstMissingDesktopProgram({"md5sum"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    DesktopFolder folder;
     fs::copy_file(fs::path(WF_SOURCE_DIR) / "resources" / "sample" / "de-en.txt",
                   folder / "de-en.txt");
     const fs::path settings = folder / "wordferret.ini";
@@ -31,11 +29,10 @@ TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
                        "\nStartMessage=German - English\nMaxHits=200\n");
     const fs::path scratchpad = folder / "de-en_pad.txt";
     const fs::path out = folder / "run";
-    const int status = RunScriptUnderXvfb(
+    const int status = RunDesktopScript(
         WF_TEST_DATA_DIR "/desktop_output_run.sh",
         {WF_WORDFERRET_PROGRAM, settings.string(), scratchpad.string(), out.string()});
-    ASSERT_FALSE(fs::exists(out.string() + ".failed"))
-        << "step that failed: " << ReadFileBytes(out.string() + ".failed");
+    ASSERT_EQ(FailedStep(out), "");
     ASSERT_EQ(status, 0);
 
     // The search's export, byte for byte.
@@ -43,7 +40,7 @@ TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
         WF_WORDFERRET_SEARCH_PROGRAM,
         {"--settings", settings.string(), "--export-csv", (folder / "tool.csv").string(), "haus"});
     ASSERT_EQ(tool.exitStatus, 0) << tool.err;
-    const std::string windowCsv = ReadFileBytes(out.string() + ".hits.csv");
+    const std::string windowCsv = ReadFileBytes(Beside(out, "hits.csv"));
     EXPECT_EQ(windowCsv, ReadFileBytes(folder / "tool.csv"));
     EXPECT_EQ(windowCsv.rfind("\"Haus {n}\",\"house\"\r\n", 0), 0u) << windowCsv;
 
@@ -55,7 +52,7 @@ TEST(DesktopOutputTest, ExportCreateAppendAndShowGiveTheToolsFiles) {
         RunProcess(WF_WORDFERRET_SEARCH_PROGRAM, {"--settings", settings.string(), "--scratchpad",
                                                   "--export-csv", (folder / "pad.csv").string()});
     ASSERT_EQ(pad.exitStatus, 0) << pad.err;
-    EXPECT_EQ(ReadFileBytes(out.string() + ".pad.csv"), ReadFileBytes(folder / "pad.csv"));
+    EXPECT_EQ(ReadFileBytes(Beside(out, "pad.csv")), ReadFileBytes(folder / "pad.csv"));
     EXPECT_EQ(ReadFileBytes(folder / "pad.csv"), "\"Haus {n}\",\"house\"");
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
@@ -19,71 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Geometry {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-Geometry ReadGeometry(const fs::path& file) {
-    Geometry g;
-    std::istringstream in(ReadFileBytes(file));
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X")
-            g.x = value;
-        if (key == "Y")
-            g.y = value;
-        if (key == "WIDTH")
-            g.width = value;
-        if (key == "HEIGHT")
-            g.height = value;
-    }
-    return g;
-}
-
-// Dark pixels in a rectangle of the screenshot.
-long DarkPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
-    long dark = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            dark += shot.Dark(x, y) ? 1 : 0;
-        }
-    }
-    return dark;
-}
-
-// The bounding box of the pixels in which two screenshots differ.
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    bool Empty() const { return right < left; }
-};
-
-Box Difference(const Screenshot& a, const Screenshot& b) {
-    Box box;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned char* p = a.At(x, y);
-            if (!b.Is(x, y, p[0], p[1], p[2])) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-        }
-    }
-    return box;
-}
-
 TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndCloses) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "import", "convert", "xdotool"});
+    const std::string missing = FirstMissingDesktopProgram({"convert", "xprop"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
+    DesktopFolder folder;
     const fs::path prefix = folder / "prefix";
     const ProcessResult install =
         RunProcess(WF_CMAKE_COMMAND, {"--install", WF_BINARY_DIR, "--prefix", prefix.string()});
@@ -96,23 +37,23 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     environment.Set("HOME", home.string());
     environment.Set("XDG_CONFIG_HOME", nullptr);
     environment.Set("XDG_DATA_HOME", nullptr);
-    environment.Set("XDG_RUNTIME_DIR", folder.Path().string());
     environment.Set("LC_ALL", "C.UTF-8");
 
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "installed_help";
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/installed_help_run.sh",
-                                 {(prefix / "bin/wordferret").string(), out.string()}),
-              0);
-    const Geometry window = ReadGeometry(out.string() + ".geometry");
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/installed_help_run.sh",
+                               {(prefix / "bin/wordferret").string(), out.string()}),
+              0)
+        << FailedStep(out);
+    const WindowArea window = ReadWindowArea(Beside(out, "geometry"));
     ASSERT_GT(window.width, 200);
     ASSERT_GT(window.height, 300);
 
     Screenshot start;
     Screenshot about;
     Screenshot closed;
-    ASSERT_TRUE(LoadScreenshot(out.string() + ".start.png", &start));
-    ASSERT_TRUE(LoadScreenshot(out.string() + ".about.png", &about));
-    ASSERT_TRUE(LoadScreenshot(out.string() + ".closed.png", &closed));
+    ASSERT_TRUE(LoadScreenshot(Beside(out, "start.png"), &start));
+    ASSERT_TRUE(LoadScreenshot(Beside(out, "about.png"), &about));
+    ASSERT_TRUE(LoadScreenshot(Beside(out, "closed.png"), &closed));
 
     // No word list yet: the list opens with the Getting Started text, a few
     // hundred words of it, where otherwise it would be empty.
@@ -127,7 +68,7 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     EXPECT_FALSE(fs::exists(home / ".config/wordferret/wordferret.ini"));
 
     // The About box: a box centred on the window.
-    const Box box = Difference(start, about);
+    const PixelBox box = DifferenceBox(start, about);
     ASSERT_FALSE(box.Empty()) << "the About box did not open";
     const int centreX = window.x + window.width / 2;
     const int centreY = window.y + window.height / 2;
@@ -138,7 +79,7 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     EXPECT_GT(DarkPixels(about, box.left, box.top, box.right, box.bottom), 1500);
 
     // OK closed it: the window is as it was before.
-    EXPECT_TRUE(Difference(start, closed).Empty()) << "the About box is still there";
+    EXPECT_TRUE(DifferenceBox(start, closed).Empty()) << "the About box is still there";
 
     // The desktop entry names the window's class, so that a dock or task
     // bar shows the running window as the launcher it came from.
@@ -149,7 +90,7 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     const std::size_t valueStart = key + std::string("\nStartupWMClass=").size();
     const std::string windowClass =
         entry.substr(valueStart, entry.find('\n', valueStart) - valueStart);
-    const std::string classLine = ReadFileBytes(out.string() + ".class");
+    const std::string classLine = ReadFileBytes(Beside(out, "class"));
     EXPECT_NE(classLine.find(", \"" + windowClass + "\""), std::string::npos)
         << "the entry says " << windowClass << ", the window " << classLine;
     std::printf("screenshots: %s.*.png\n", out.c_str());

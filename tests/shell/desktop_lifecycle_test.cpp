@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
@@ -23,47 +24,6 @@ namespace fs = std::filesystem;
 // The bound for ending; the program takes a few tens of
 // milliseconds, the margin is for a loaded machine and the polling.
 constexpr long kEndBoundMs = 1000;
-// The blue of the dialog's title bar and of the pressed File button.
-constexpr int kHighlightRed = 0;
-constexpr int kHighlightGreen = 70;
-constexpr int kHighlightBlue = 160;
-
-std::map<std::string, std::string> ReadRecord(const fs::path& path) {
-    std::map<std::string, std::string> record;
-    std::ifstream in(path);
-    for (std::string key, value; in >> key >> value;) {
-        record[key] = value;
-    }
-    return record;
-}
-
-long DifferingPixels(const fs::path& before, const fs::path& after) {
-    Screenshot a;
-    Screenshot b;
-    if (!LoadScreenshot(before, &a) || !LoadScreenshot(after, &b) || a.width != b.width ||
-        a.height != b.height) {
-        return -1;
-    }
-    long count = 0;
-    for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
-        count += std::equal(&a.rgb[i], &a.rgb[i] + 3, &b.rgb[i]) ? 0 : 1;
-    }
-    return count;
-}
-
-long HighlightPixels(const fs::path& png) {
-    Screenshot shot;
-    if (!LoadScreenshot(png, &shot)) {
-        return -1;
-    }
-    long count = 0;
-    for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-            count += shot.Is(x, y, kHighlightRed, kHighlightGreen, kHighlightBlue) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 struct EndCase {
     const char* state;  // idle, dialog, menu, popup, scan
@@ -82,12 +42,10 @@ std::string CaseName(const testing::TestParamInfo<EndCase>& info) {
 class DesktopLifecycleTest : public testing::TestWithParam<EndCase> {
   protected:
     void SetUp() override {
-        const std::string missing =
-            FirstMissingProgram({"xvfb-run", "xdotool", "import", "awk", "seq"});
+        const std::string missing = FirstMissingDesktopProgram({"seq"});
         if (!missing.empty()) {
             GTEST_SKIP() << missing << " is not installed";
         }
-        setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
     }
 
     // A settings file for the state: the sample dictionary, or for a scan a
@@ -110,19 +68,19 @@ class DesktopLifecycleTest : public testing::TestWithParam<EndCase> {
         return settings;
     }
 
-    TempDir folder_;
+    DesktopFolder folder_;
 };
 
 TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     const EndCase& c = GetParam();
     const fs::path settings = WriteSettings(c.state);
     const fs::path out = folder_ / "record";
-    ASSERT_EQ(RunScriptUnderXvfb(
-                  WF_TEST_DATA_DIR "/desktop_lifecycle_run.sh",
-                  {WF_WORDFERRET_PROGRAM, settings.string(), c.state, c.end, out.string()}),
-              0);
+    ASSERT_EQ(
+        RunDesktopScript(WF_TEST_DATA_DIR "/desktop_lifecycle_run.sh",
+                         {WF_WORDFERRET_PROGRAM, settings.string(), c.state, c.end, out.string()}),
+        0);
     const auto record = ReadRecord(out);
-    const std::string err = ReadFileBytes(out.string() + ".err");
+    const std::string err = ReadFileBytes(Beside(out, "err"));
     ASSERT_EQ(record.count("status"), 1u) << "no record; standard error:\n" << err;
     // The script stops early when the state never shows on the screen.
     ASSERT_EQ(record.count("elapsed_ms"), 1u) << record.at("status") << "\n" << err;
@@ -144,7 +102,9 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
     }
 
     // The state was really reached before the end.
-    const long highlight = HighlightPixels(out.string() + ".png");
+    Screenshot end;
+    ASSERT_TRUE(LoadScreenshot(Beside(out, "png"), &end));
+    const long highlight = PixelsOfColour(end, kCaptionBlue);
     const std::string state = c.state;
     if (state == "idle") {
         EXPECT_EQ(highlight, 0);
@@ -152,8 +112,9 @@ TEST_P(DesktopLifecycleTest, EndsAtOnceWithItsStatusAndRemovesItsSocket) {
         EXPECT_GT(highlight, 500) << "no dialog title bar or pressed File button on the screen";
     } else if (state == "popup") {
         // The menu (two items, a few thousand pixels) appeared over the list.
-        EXPECT_GT(DifferingPixels(out.string() + ".before.png", out.string() + ".png"), 2000)
-            << "no pop-up menu opened";
+        Screenshot before;
+        ASSERT_TRUE(LoadScreenshot(Beside(out, "before.png"), &before));
+        EXPECT_GT(DifferingPixels(before, end), 2000) << "no pop-up menu opened";
     } else {
         // The scan was running: it kept the processor busy (a waiting
         // program uses none), and would have run for half a minute more.
@@ -183,21 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
 // SIGKILL leaves the socket behind; the next start must notice nobody
 // answers on it, take it over and serve later starts again.
 TEST(DesktopRestartTest, AStartAfterSigkillTakesOverTheStaleSocket) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "xdotool", "awk", "seq"});
+    const std::string missing = FirstMissingDesktopProgram({"seq"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    DesktopFolder folder;
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[Restart]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\nOpenDialog=0\n");
     const fs::path out = folder / "record";
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_restart_run.sh",
-                                 {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_restart_run.sh",
+                               {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
               0);
     const auto record = ReadRecord(out);
-    const std::string err = ReadFileBytes(out.string() + ".err");
+    const std::string err = ReadFileBytes(Beside(out, "err"));
     ASSERT_EQ(record.count("socket"), 1u) << "no record; standard error:\n" << err;
     EXPECT_EQ(record.at("killed_socket"), "left");
     EXPECT_EQ(record.at("restarted"), "yes") << err;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,22 +34,22 @@ TEST(DesktopListTest, WithoutADisplayTheProgramSaysSoAndEnds) {
 }
 
 TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "import", "xdotool", "xprop"});
+    const std::string missing = FirstMissingDesktopProgram({"xprop"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    DesktopFolder folder;
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"
                              "StartMessage=German - English sample dictionary\n"
                              "OpenDialog=0\nFontSize=13\nOutputFormat=0\n");
     const fs::path shot = fs::path(WF_SCREENSHOT_DIR) / "desktop_list.png";
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_list_run.sh",
-                                 {WF_DESKTOP_LIST_PROGRAM, settings.string(), "haus", shot.string(),
-                                  WF_WORDFERRET_PROGRAM}),
-              0);
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_list_run.sh",
+                               {WF_DESKTOP_LIST_PROGRAM, settings.string(), "haus", shot.string(),
+                                WF_WORDFERRET_PROGRAM}),
+              0)
+        << FailedStep(shot);
 
     Screenshot image;
     ASSERT_TRUE(LoadScreenshot(shot, &image));
@@ -73,10 +74,10 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
     EXPECT_GT(grey, 20000);
     EXPECT_GT(dark, 3000) << "no text";
     // The desktop window carries the application icon.
-    const std::string icon = ReadFileBytes(shot.string() + ".icon");
+    const std::string icon = ReadFileBytes(Beside(shot, "icon"));
     EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);
     // A second start handed over to the running window and ended with 0.
-    EXPECT_EQ(ReadFileBytes(shot.string() + ".second"), "second start: 0 windows: 1\n");
+    EXPECT_EQ(ReadFileBytes(Beside(shot, "second")), "second start: 0 windows: 1\n");
     std::printf("screenshot: %s\n", shot.c_str());
 }
 

@@ -5,13 +5,11 @@
 // search field, and a long list scrolled by the wheel and by Page Down.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,40 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The dialog's caption strip.
-constexpr unsigned char kCaption[] = {0, 70, 160};
 constexpr int kListGrey = 222;
-
-// The program's window on the X screen, as xdotool reported it.
-struct WindowArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-WindowArea ReadGeometry(const fs::path& file) {
-    std::map<std::string, int> values;
-    std::istringstream lines(ReadFileBytes(file));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos) {
-            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
-        }
-    }
-    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
-}
-
-long CaptionPixels(const Screenshot& shot) {
-    long count = 0;
-    for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-            count += shot.Is(x, y, kCaption[0], kCaption[1], kCaption[2]) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 // The list lies below the status line and above the menu bar, left of the
 // scroll bar.
@@ -125,26 +90,23 @@ std::string SearchCount(const fs::path& settings, const std::string& expression)
 }
 
 TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "import", "xdotool", "xclip"});
+    const std::string missing = FirstMissingDesktopProgram({"xclip"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    DesktopFolder folder;
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"
                              "StartMessage=German - English sample dictionary\n"
                              "MaxHits=200\nFontSize=12\n");
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "desktop_search";
-    const auto file = [&out](const std::string& name) {
-        return fs::path(out.string() + "." + name);
-    };
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_search_run.sh",
-                                 {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
+    const auto file = [&out](const std::string& name) { return Beside(out, name); };
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_search_run.sh",
+                               {WF_WORDFERRET_PROGRAM, settings.string(), out.string()}),
               0)
-        << "step that did not show its effect: " << ReadFileBytes(file("failed"));
-    const WindowArea window = ReadGeometry(file("geometry"));
+        << FailedStep(out);
+    const WindowArea window = ReadWindowArea(file("geometry"));
     ASSERT_GT(window.width, 100);
     ASSERT_GT(window.height, 200);
 
@@ -156,12 +118,12 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
     ASSERT_TRUE(LoadScreenshot(file("dialog.png"), &dialog));
 
     // The profile asks for the dialog at start-up; confirming closes it.
-    EXPECT_GT(CaptionPixels(start), 2000) << "no search dialog at start-up";
-    EXPECT_EQ(CaptionPixels(hits), 0);
+    EXPECT_GT(PixelsOfColour(start, kCaptionBlue), 2000) << "no search dialog at start-up";
+    EXPECT_EQ(PixelsOfColour(hits, kCaptionBlue), 0);
     EXPECT_EQ(std::to_string(HitBands(hits, window)), SearchCount(settings, "haus"));
 
     // Enter with a selection opens the dialog with the selected text.
-    EXPECT_GT(CaptionPixels(dialog), 2000) << "Enter did not open the dialog";
+    EXPECT_GT(PixelsOfColour(dialog, kCaptionBlue), 2000) << "Enter did not open the dialog";
     const std::string selection = ReadFileBytes(file("selection.txt"));
     ASSERT_FALSE(selection.empty());
     EXPECT_NE(std::string("house").find(selection), std::string::npos) << selection;

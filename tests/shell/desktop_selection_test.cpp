@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,12 +32,11 @@ std::string FirstHitAsCopied(const std::string& printed) {
 }
 
 TEST(DesktopSelectionTest, ADraggedHitCopiesWithControlCAndThePopupMenu) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "xdotool", "xclip"});
+    const std::string missing = FirstMissingDesktopProgram({"xclip"});
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
-    TempDir folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    DesktopFolder folder;
     const fs::path settings = folder / "wordferret.ini";
     WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
                              "/resources/sample/de-en.txt\n"
@@ -51,14 +50,14 @@ TEST(DesktopSelectionTest, ADraggedHitCopiesWithControlCAndThePopupMenu) {
     ASSERT_NE(expected.find("\r\n"), std::string::npos) << search.out;
 
     const fs::path out = folder / "selection";
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_selection_run.sh",
-                                 {WF_WORDFERRET_PROGRAM, settings.string(), "Haus", out.string()}),
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_selection_run.sh",
+                               {WF_WORDFERRET_PROGRAM, settings.string(), "Haus", out.string()}),
               0)
-        << "step that did not show its effect: " << ReadFileBytes(out.string() + ".failed");
+        << FailedStep(out);
 
-    EXPECT_EQ(ReadFileBytes(out.string() + ".clipboard"), expected) << "Ctrl+C";
-    EXPECT_EQ(ReadFileBytes(out.string() + ".primary"), expected) << "the primary selection";
-    EXPECT_EQ(ReadFileBytes(out.string() + ".popup"), expected) << "the pop-up's Copy";
+    EXPECT_EQ(ReadFileBytes(Beside(out, "clipboard")), expected) << "Ctrl+C";
+    EXPECT_EQ(ReadFileBytes(Beside(out, "primary")), expected) << "the primary selection";
+    EXPECT_EQ(ReadFileBytes(Beside(out, "popup")), expected) << "the pop-up's Copy";
 }
 
 }  // namespace

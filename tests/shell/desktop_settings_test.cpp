@@ -5,13 +5,11 @@
 // wordferret-search --use-dictionary 2 writes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,26 +17,6 @@ namespace wf::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct WindowArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-WindowArea ReadGeometry(const fs::path& file) {
-    std::map<std::string, int> values;
-    std::istringstream lines(ReadFileBytes(file));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos) {
-            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
-        }
-    }
-    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
-}
 
 // The menu bar: the window's bottom rows.
 constexpr int kMenuBarRows = 24;
@@ -64,11 +42,10 @@ bool SameMenuBar(const Screenshot& a, const WindowArea& wa, const Screenshot& b,
 class DesktopSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string missing = FirstMissingProgram({"xvfb-run", "import", "xdotool"});
+        const std::string missing = FirstMissingDesktopProgram();
         if (!missing.empty()) {
             GTEST_SKIP() << missing << " is not installed";
         }
-        setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
         setenv("LC_ALL", "en_US.UTF-8", 1);
     }
 
@@ -76,17 +53,13 @@ class DesktopSettingsTest : public ::testing::Test {
     fs::path Run(const fs::path& settings, const std::string& mode) {
         const fs::path out = fs::path(WF_SCREENSHOT_DIR) / ("desktop_settings_" + mode);
         const int status =
-            RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
-                               {WF_WORDFERRET_PROGRAM, settings.string(), out.string(), mode});
-        EXPECT_EQ(status, 0) << mode << ": step that did not show its effect: "
-                             << ReadFileBytes(File(out, "failed"));
+            RunDesktopScript(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
+                             {WF_WORDFERRET_PROGRAM, settings.string(), out.string(), mode});
+        EXPECT_EQ(status, 0) << mode << ": " << FailedStep(out);
         return out;
     }
-    static fs::path File(const fs::path& out, const std::string& name) {
-        return fs::path(out.string() + "." + name);
-    }
 
-    TempDir folder_;
+    DesktopFolder folder_;
 };
 
 const std::string kSample = WF_SOURCE_DIR "/resources/sample/de-en.txt";
@@ -109,11 +82,11 @@ TEST_F(DesktopSettingsTest, NewSizeAndLanguageTakeEffectAtOnce) {
     Screenshot before;
     Screenshot after;
     Screenshot fresh;
-    ASSERT_TRUE(LoadScreenshot(File(changed, "start.png"), &before));
-    ASSERT_TRUE(LoadScreenshot(File(changed, "saved.png"), &after));
-    ASSERT_TRUE(LoadScreenshot(File(german, "start.png"), &fresh));
-    const WindowArea window = ReadGeometry(File(changed, "geometry"));
-    const WindowArea freshWindow = ReadGeometry(File(german, "geometry"));
+    ASSERT_TRUE(LoadScreenshot(Beside(changed, "start.png"), &before));
+    ASSERT_TRUE(LoadScreenshot(Beside(changed, "saved.png"), &after));
+    ASSERT_TRUE(LoadScreenshot(Beside(german, "start.png"), &fresh));
+    const WindowArea window = ReadWindowArea(Beside(changed, "geometry"));
+    const WindowArea freshWindow = ReadWindowArea(Beside(german, "geometry"));
     ASSERT_GT(window.height, 100);
     EXPECT_FALSE(SameMenuBar(before, window, after, window)) << "the menu texts did not change";
     EXPECT_TRUE(SameMenuBar(after, window, fresh, freshWindow)) << "the menu texts are not German";

@@ -1,5 +1,5 @@
-// Running a program in a real desktop window under Xvfb and reading the
-// screenshot it leaves.
+// Running a program in the foreground, and reading and measuring the
+// screenshots a desktop test leaves.
 #pragma once
 
 #include <filesystem>
@@ -15,10 +15,6 @@ std::string FirstMissingProgram(std::initializer_list<const char*> programs);
 // Runs `args` (the program first, found on PATH) with this process's
 // output and environment; its exit status, or -1.
 int RunInForeground(std::vector<std::string> args);
-
-// Runs the shell script with `args` under xvfb-run on an 800x800 24-bit
-// screen; its exit status, or -1.
-int RunScriptUnderXvfb(const std::string& script, const std::vector<std::string>& args);
 
 // An RGB picture of the screen.
 struct Screenshot {
@@ -42,5 +38,28 @@ struct Screenshot {
 
 // Reads a PNG file; false when it cannot be read.
 bool LoadScreenshot(const std::filesystem::path& png, Screenshot* shot);
+
+// The blue of a dialog's caption strip, a pressed menu button and a
+// selected entry.
+inline constexpr int kCaptionBlue[] = {0, 70, 160};
+
+// How many pixels of the screenshot have the colour.
+long PixelsOfColour(const Screenshot& shot, const int (&rgb)[3]);
+
+// Dark pixels in the rectangle from (left, top) to before (right, bottom).
+long DarkPixels(const Screenshot& shot, int left, int top, int right, int bottom);
+
+// How many pixels differ between two screenshots; -1 when their sizes do.
+long DifferingPixels(const Screenshot& a, const Screenshot& b);
+
+// The bounding box of the pixels in which two screenshots of one size differ.
+struct PixelBox {
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;
+    int bottom = -1;
+    bool Empty() const { return right < left; }
+};
+PixelBox DifferenceBox(const Screenshot& a, const Screenshot& b);
 
 }  // namespace wf::test

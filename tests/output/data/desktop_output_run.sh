@@ -12,10 +12,7 @@ program="$1"
 settings="$2"
 scratchpad="$3"
 out="$4"
-# In sanitizer builds the display libraries keep a few blocks until exit;
-# our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
+. "$(dirname "$0")/../../support/desktop_steps.sh"
 rm -f "$out.failed"
 
 # The test font: rows 12 pixels high from y = 18, the menu bar at the
@@ -23,57 +20,27 @@ rm -f "$out.failed"
 WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 WF_FONTS=test "$program" "$settings" &
 pid=$!
 
-fail() {
-    echo "$1" > "$out.failed"
-    import -window root "$out.failed.png" 2>/dev/null
-    kill "$pid" 2>/dev/null
-    exit 4
-}
-# Waits (up to 10 s) until the command succeeds: the program answers in its
-# own time, more slowly on a busy machine.
-wait_until() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-window_sum() {
-    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage rgb:- 2>/dev/null | md5sum
-}
-# A dialog's caption strip crosses the window's middle column.
-dialog_open() {
-    import -window root -crop "1x$HEIGHT+$((X + WIDTH / 2))+$Y" +repage -depth 8 txt:- 2>/dev/null |
-        grep -q '#0046A0'
-}
-dialog_closed() { ! dialog_open; }
-settled() {
-    first=$(window_sum)
-    sleep 0.3
-    [ "$(window_sum)" = "$first" ]
-}
-changed_from() { [ "$(window_sum)" != "$1" ]; }
-# A file that exists and has stopped growing.
+# A file that exists and has stopped growing while the program waited:
+# a program kept from running on a loaded machine stops writing too.
 written() {
-    [ -f "$1" ] || return 1
+    [ -f "$1" ] && waiting || return 1
     size=$(wc -c < "$1")
     sleep 0.2
-    [ "$(wc -c < "$1")" = "$size" ]
+    waiting && [ "$(wc -c < "$1")" = "$size" ]
 }
-key() { xdotool key --delay 60 "$@"; }
 # Opens the File menu and walks it with the keys given.
 file_menu() {
     before=$(window_sum)
-    xdotool mousemove --window "$wid" 23 625 click 1
+    xdotool mousemove --window "$WINDOW" 23 625 click 1
     wait_until changed_from "$before" || fail "File menu"
-    key "$@"
+    keys "$@"
 }
 # Export > CSV is second to last: Up reaches Exit, then Export.
 export_csv() {
     file_menu Up Up Right Down Return
     wait_until dialog_open || fail "save dialog for $1"
-    xdotool type --delay 20 "$1"
-    key Return
+    type_text "$1"
+    keys Return
     wait_until dialog_closed || fail "save dialog closing for $1"
     wait_until written "$1" || fail "export $1"
 }
@@ -81,18 +48,11 @@ export_csv() {
 # Create.
 scratchpad_menu() { file_menu Down Down Down Right "$@"; }
 
-wid=""
-for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window"
-xdotool getwindowgeometry --shell "$wid" > "$out.geometry"
-. "$out.geometry"
+find_window "$pid" || fail "no window"
+xdotool getwindowgeometry --shell "$WINDOW" > "$out.geometry"
 wait_until dialog_open || fail "search dialog at start-up"
-xdotool type --delay 20 haus
-key Return
+type_text haus
+keys Return
 wait_until dialog_closed || fail "search dialog closing"
 wait_until settled || fail "hits"
 
@@ -103,31 +63,26 @@ wait_until written "$scratchpad" || fail "Create"
 
 # The first hit: its source row and its target row, dragged over, then the
 # pop-up's second entry.
-xdotool mousemove --window "$wid" 1 24 mousedown 1
+xdotool mousemove --window "$WINDOW" 1 24 mousedown 1
 for x in 50 100 200 300 400; do
-    xdotool mousemove --window "$wid" "$x" 36
+    xdotool mousemove --window "$WINDOW" "$x" 36
     sleep 0.05
 done
 xdotool mouseup 1
 wait_until settled || fail "selection"
 before=$(window_sum)
-xdotool mousemove --window "$wid" 30 24 click 3
+xdotool mousemove --window "$WINDOW" 30 24 click 3
 wait_until changed_from "$before" || fail "pop-up"
-key Down Down Return
+keys Down Down Return
 wait_until settled || fail "pop-up closing"
-for _ in $(seq 100); do
-    [ -s "$scratchpad" ] && break
-    sleep 0.1
-done
-[ -s "$scratchpad" ] || fail "Append to Scratchpad"
+wait_until test -s "$scratchpad" || fail "Append to Scratchpad"
 
 before=$(window_sum)
 scratchpad_menu Down Return
 wait_until changed_from "$before" || fail "Show"
 wait_until settled || fail "Show settling"
-import -window root "$out.shown.png"
+shot shown
 
 export_csv "$out.pad.csv"
 
-key ctrl+q
-wait "$pid"
+quit_program

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 
 namespace wf::test {
 namespace {
@@ -20,13 +21,13 @@ bool White(const Screenshot& image, int x, int y) {
 }
 
 TEST(DesktopRunTest, TheDemoShowsTextInARealWindow) {
-    if (!FirstMissingProgram({"xvfb-run"}).empty()) {
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (const std::string missing = FirstMissingDesktopProgram(); !missing.empty()) {
+        GTEST_SKIP() << missing << " is not installed";
     }
     const fs::path shot =
         fs::temp_directory_path() / ("wf_desktop_" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/desktop_run.sh", {WF_GUI_DEMO, shot.string()}),
-              0);
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_run.sh", {WF_GUI_DEMO, shot.string()}), 0)
+        << FailedStep(shot);
     Screenshot image;
     ASSERT_TRUE(LoadScreenshot(shot, &image));
     ASSERT_EQ(image.width, 800);

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 
 namespace wf::test {
 namespace {
@@ -17,14 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RendererRunTest, DefaultWindowLoadsNoOpenGlAndAcceleratedAsksForIt) {
-    if (const std::string missing = FirstMissingProgram({"xvfb-run", "xdotool"});
-        !missing.empty()) {
+    if (const std::string missing = FirstMissingDesktopProgram(); !missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
     const fs::path out =
         fs::temp_directory_path() / ("wf_renderer_" + std::to_string(getpid()) + ".txt");
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/renderer_run.sh", {WF_GUI_DEMO, out.string()}),
-              0);
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/renderer_run.sh", {WF_GUI_DEMO, out.string()}), 0)
+        << FailedStep(out);
     std::map<std::string, int> mapped;
     std::ifstream in(out);
     for (std::string mode; in >> mode;) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 
 namespace wf::test {
 namespace {
@@ -34,16 +34,15 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(SdlInputRunTest, KeysMouseAndResizeBecomeTheMessagesTheHandlersExpect) {
-    if (const std::string missing = FirstMissingProgram({"xvfb-run", "xdotool"});
-        !missing.empty()) {
+    if (const std::string missing = FirstMissingDesktopProgram(); !missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
     const fs::path log =
         fs::temp_directory_path() / ("wf_sdl_input_" + std::to_string(getpid()) + ".log");
-    ASSERT_EQ(RunScriptUnderXvfb(WF_TEST_DATA_DIR "/sdl_input_run.sh",
-                                 {WF_SDL_INPUT_PROBE, log.string()}),
-              0)
-        << "the probe did not end on Ctrl+Q\n"
+    ASSERT_EQ(
+        RunDesktopScript(WF_TEST_DATA_DIR "/sdl_input_run.sh", {WF_SDL_INPUT_PROBE, log.string()}),
+        0)
+        << FailedStep(log) << "\n"
         << Joined(ReadLines(log));
     const std::vector<std::string> lines = ReadLines(log);
     fs::remove(log);
@@ -61,12 +60,15 @@ TEST(SdlInputRunTest, KeysMouseAndResizeBecomeTheMessagesTheHandlersExpect) {
         "key 46 0",  // Delete
         "down 50 30 1",
         "hold 0",  // a quick click is a plain tap
-        "up 50 30 0",   "down 100 100 3",
+        "up 50 30 0",
+        "down 100 100 3",
         "hold 1000",  // the right button answers the context menu at once
-        "up 100 100 0", "down 20 20 1",
+        "up 100 100 0",
+        "down 20 20 1",
         "hold 0",  // the drag moves beyond the slop
-        "move 60 80 1", "up 60 80 0",
-        "wheel 120 40 50",   // a notch away from the user, at the pointer
+        "move 60 80 1",
+        "up 60 80 0",
+        "wheel 120 40 50",  // a notch away from the user, at the pointer
         "wheel -120 40 50",
         "size 300 200",  // the desktop window was resized to 600x400
         "key 17 1",

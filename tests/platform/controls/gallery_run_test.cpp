@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/desktop_screenshot.h"
+#include "tests/support/desktop_session.h"
 
 namespace wf::test {
 namespace {
@@ -16,15 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GalleryRunTest, TheDemonstrationDialogAndTheMenuBarShowInARealWindow) {
-    const std::string missing = FirstMissingProgram({"xvfb-run", "import"});
+    const std::string missing = FirstMissingDesktopProgram();
     if (!missing.empty()) {
         GTEST_SKIP() << missing << " is not installed";
     }
     const fs::path shot =
         fs::temp_directory_path() / ("wf_gallery_" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(RunScriptUnderXvfb(WF_SOURCE_DIR "/tests/platform/data/desktop_run.sh",
-                                 {WF_GALLERY, shot.string()}),
-              0);
+    ASSERT_EQ(RunDesktopScript(WF_SOURCE_DIR "/tests/platform/data/desktop_run.sh",
+                               {WF_GALLERY, shot.string()}),
+              0)
+        << FailedStep(shot);
     Screenshot image;
     ASSERT_TRUE(LoadScreenshot(shot, &image));
     fs::remove(shot);

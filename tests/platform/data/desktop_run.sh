@@ -1,16 +1,19 @@
 #!/bin/sh
-# Runs the demonstration in a real SDL2 window on the current X display,
-# photographs the whole X screen once it has painted, and lets it end.
+# Runs a demonstration in a real SDL2 window on the current X display,
+# photographs the whole X screen once it has painted, and lets it end: it
+# closes itself five seconds after its window first showed.
 #   desktop_run.sh DEMO OUT.png
 demo="$1"
-out="$2"
-# In sanitizer builds the display libraries (session bus, GL driver) keep a
-# few blocks until exit; our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    WF_BACKEND=sdl WF_ZOOM=1 "$demo" --exit-after 5000 &
+picture="$2"
+out="$picture"
+. "$(dirname "$0")/../../support/desktop_steps.sh"
+rm -f "$out.failed"
+WF_BACKEND=sdl WF_ZOOM=1 "$demo" --exit-after 5000 &
 pid=$!
-sleep 2
-import -window root "$out"
+find_window "$pid" || fail "no window"
+wait_until drawn || fail "the window drawn"
+wait_until settled || fail "the window settled"
+import -window root "$picture"
 shot=$?
 wait "$pid"
 demo_rc=$?

@@ -8,7 +8,7 @@
 #   dialog, a hit selected with the mouse and the list's pop-up menu opened
 #   on it with the right button).
 # END: display (the X server is killed; the program then runs on an X server
-#   of its own, since the one of xvfb-run must outlive this script) or a
+#   of its own, since the one this script runs on must outlive it) or a
 #   signal name (TERM, INT, HUP).
 # OUT gets one "key value" line each: status (the exit status, or "hung"
 # when it did not end within 5 s), elapsed_ms (from the end request to the
@@ -24,25 +24,14 @@ state="$3"
 end="$4"
 out="$5"
 . "$(dirname "$0")/../../support/desktop_steps.sh"
-# In sanitizer builds the display libraries keep a few blocks until exit.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
 
+# The one X server this program talks to, so that killing it takes the
+# display from the program alone.
 if [ "$end" = display ]; then
-    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3> "$out.display" 2> /dev/null &
-    server=$!
-    for _ in $(seq 40); do
-        [ -s "$out.display" ] && break
-        sleep 0.25
-    done
-    DISPLAY=":$(cat "$out.display")"
-    export DISPLAY
-    unset XAUTHORITY
+    start_display || { echo "status no-display" > "$out"; exit 0; }
 fi
 
-# One instance per display: the socket is named after the display too.
-display_key=$(printf %s "$DISPLAY" | tr -c 'A-Za-z0-9_-' '_')
-socket="$XDG_RUNTIME_DIR/Wordferret@$display_key.instance"
+socket=$(instance_socket)
 
 # A background job of a script starts with SIGINT ignored, and the program
 # keeps an ignored stop signal ignored; started from a terminal or a
@@ -52,32 +41,18 @@ WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 env --default-signal=INT,HUP,TER
 pid=$!
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-# Gone, or a zombie not yet reaped by this shell (which may reap it while
-# the state is read: then nothing is read).
-ended() {
-    process_state=$(awk '{ print $3 }' "/proc/$pid/stat" 2> /dev/null)
-    [ -z "$process_state" ] || [ "$process_state" = Z ]
-}
 
-wid=""
-for _ in $(seq 40); do
-    sleep 0.25
-    wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-done
-[ -n "$wid" ] || { echo "status no-window" > "$out"; kill -KILL "$pid"; exit 0; }
-# The desktop window shows before the program listens for second starts.
-for _ in $(seq 40); do
-    [ -S "$socket" ] && break
-    sleep 0.25
-done
-window_geometry "$wid"
+find_window "$pid" || { echo "status no-window" > "$out"; kill -KILL "$pid"; exit 0; }
 # The state is reached when the window shows it; else the record says so.
 unreached() {
     echo "status unreached:$1" > "$out"
     kill -KILL "$pid"
     exit 0
 }
+# The desktop window shows before the program listens for second starts.
+wait_until test -S "$socket"
+# A look before the first frame is presented would see an empty window.
+wait_until menu_bar_drawn || unreached "window drawn"
 case "$state" in
     idle)
         wait_until settled || unreached "settled window"
@@ -89,28 +64,32 @@ case "$state" in
         wait_until settled || unreached "settled window"
         before=$(window_sum)
         # The File button at the left end of the menu bar.
-        xdotool mousemove --window "$wid" 23 625 click 1
+        xdotool mousemove --window "$WINDOW" 23 625 click 1
         wait_until changed_from "$before" || unreached "File menu"
         ;;
     scan)
         wait_until dialog_open || unreached "dialog at start-up"
-        xdotool windowfocus --sync "$wid" type wort
-        xdotool key Return
+        xdotool windowfocus --sync "$WINDOW"
+        type_text wort
+        keys Return
         wait_until dialog_closed || unreached "dialog closing"
-        sleep 0.5
+        # The status line counts the scan's progress.
+        before=$(window_sum)
+        wait_until changed_from "$before" || unreached "scan running"
         ;;
     popup)
         wait_until dialog_open || unreached "dialog at start-up"
-        xdotool windowfocus --sync "$wid" type haus
-        xdotool key Return
+        xdotool windowfocus --sync "$WINDOW"
+        type_text haus
+        keys Return
         wait_until dialog_closed || unreached "dialog closing"
         wait_until settled || unreached "hits"
-        xdotool mousemove --window "$wid" 5 28 mousedown 1 \
-            mousemove --window "$wid" 300 28 mouseup 1
+        xdotool mousemove --window "$WINDOW" 5 28 mousedown 1 \
+            mousemove --window "$WINDOW" 300 28 mouseup 1
         wait_until settled || unreached "selection"
-        import -window root "$out.before.png"
+        shot before
         before=$(window_sum)
-        xdotool mousemove --window "$wid" 150 28 click 3
+        xdotool mousemove --window "$WINDOW" 150 28 click 3
         wait_until changed_from "$before" || unreached "pop-up menu"
         ;;
 esac
@@ -129,11 +108,11 @@ else
     kill "-$end" "$pid"
 fi
 for _ in $(seq 250); do
-    ended && break
+    ended "$pid" && break
     sleep 0.02
 done
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-if ended; then
+if ended "$pid"; then
     wait "$pid"
     status=$?
 else

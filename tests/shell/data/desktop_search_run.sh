@@ -9,50 +9,31 @@
 program="$1"
 settings="$2"
 out="$3"
-# In sanitizer builds the display libraries keep a few blocks until exit;
-# our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
 . "$(dirname "$0")/../../support/desktop_steps.sh"
 rm -f "$out.failed"
 
 WF_BACKEND=sdl WF_ZOOM=1 "$program" "$settings" &
 pid=$!
 
-fail() {
-    echo "$1" > "$out.failed"
-    kill "$pid" 2>/dev/null
-    exit 4
-}
-
-clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
-shot() { import -window root "$out.$1.png"; }
 # Copies (with the keys given) and waits for the clipboard to change from
 # what it held, then keeps it in OUT.NAME.txt.
 copy_as() {
     name="$1"
     shift
-    before=$(xclip -o -selection clipboard 2>/dev/null)
+    before=$(holds clipboard)
     xdotool key "$@"
-    wait_until clipboard_is_not "$before" || fail "clipboard after $name"
-    xclip -o -selection clipboard > "$out.$name.txt" 2>/dev/null
+    wait_until holds_other_than clipboard "$before" || fail "clipboard after $name"
+    holds clipboard > "$out.$name.txt"
 }
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
-xdotool getwindowgeometry --shell "$window" > "$out.geometry"
-window_geometry "$window"
+find_window "$pid" || fail "no window"
+xdotool getwindowgeometry --shell "$WINDOW" > "$out.geometry"
 wait_until dialog_open || fail "dialog at start-up"
 shot start
 
 # The dialog has the focus in its search field: type and confirm.
-xdotool type --delay 20 haus
-xdotool key Return
+type_text haus
+keys Return
 wait_until dialog_closed || fail "dialog closing"
 wait_until settled || fail "hits"
 shot hits
@@ -67,7 +48,7 @@ for step in 20 30 40 50 60 70; do
 done
 xdotool mouseup 1
 copy_as selection ctrl+c
-xdotool key Return
+keys Return
 wait_until dialog_open || fail "dialog from Enter"
 shot dialog
 copy_as field ctrl+c
@@ -75,23 +56,23 @@ copy_as field ctrl+c
 # The editing keys: the typed text replaces the selected field; Home,
 # Delete, End and BackSpace trim it; Left and a typed letter insert. Each
 # copy differs from the one before, so that its arrival can be seen.
-xdotool type --delay 20 xbootx
-xdotool key Home Delete End BackSpace Left Left
-xdotool type --delay 20 O
+type_text xbootx
+keys Home Delete End BackSpace Left Left
+type_text O
 copy_as edited ctrl+a ctrl+c
 # Shift+Left selects the last two letters; Ctrl+X cuts them, two pastes
 # bring them back twice.
-xdotool key End shift+Left shift+Left
+keys End shift+Left shift+Left
 copy_as cut ctrl+x
 copy_as pasted ctrl+v ctrl+v ctrl+a ctrl+c
-xdotool key Escape
+keys Escape
 wait_until dialog_closed || fail "Escape"
 
 # A long list: Ctrl+F opens the dialog; every line with an "e".
-xdotool key ctrl+f
+keys ctrl+f
 wait_until dialog_open || fail "dialog from Ctrl+F"
-xdotool type --delay 20 e
-xdotool key Return
+type_text e
+keys Return
 wait_until dialog_closed || fail "dialog closing for the long list"
 wait_until settled || fail "long list"
 shot long
@@ -109,5 +90,4 @@ scroll wheel xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 5
 scroll pagedown xdotool key Next
 scroll wheelup xdotool click 4
 
-xdotool key ctrl+q
-wait "$pid"
+quit_program

@@ -10,10 +10,6 @@ program="$1"
 settings="$2"
 expression="$3"
 out="$4"
-# In sanitizer builds the display libraries keep a few blocks until exit;
-# our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
 . "$(dirname "$0")/../../support/desktop_steps.sh"
 rm -f "$out.failed"
 # The test font: rows 12 pixels high from y = 18, so the first hit's source
@@ -21,36 +17,21 @@ rm -f "$out.failed"
 WF_BACKEND=sdl WF_ZOOM=1 WF_SCREEN_SIZE=480x640 WF_FONTS=test "$program" "$settings" &
 pid=$!
 
-fail() {
-    echo "$1" > "$out.failed"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-holds() { xclip -o -selection "$1" 2>/dev/null; }
-holds_other_than() { [ -n "$(holds "$1")" ] && [ "$(holds "$1")" != "$2" ]; }
-
-wid=""
-for _ in $(seq 100); do
-    wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window"
-window_geometry "$wid"
+find_window "$pid" || fail "no window"
 wait_until dialog_open || fail "dialog at start-up"
-xdotool windowfocus --sync "$wid"
-xdotool type --delay 50 "$expression"
-xdotool key Return
+xdotool windowfocus --sync "$WINDOW"
+type_text "$expression"
+keys Return
 wait_until dialog_closed || fail "dialog closing"
 wait_until settled || fail "hits"
 
 # The first hit, from its source line's first unit to beyond the end of its
 # target line; the lifted button offers it as the primary selection.
-xdotool mousemove --window "$wid" 1 24 mousedown 1
+xdotool mousemove --window "$WINDOW" 1 24 mousedown 1
 sleep 0.1
-xdotool mousemove --window "$wid" 200 30
+xdotool mousemove --window "$WINDOW" 200 30
 sleep 0.1
-xdotool mousemove --window "$wid" 400 36
+xdotool mousemove --window "$WINDOW" 400 36
 sleep 0.1
 xdotool mouseup 1
 wait_until holds_other_than primary "" || fail "primary selection"
@@ -63,19 +44,11 @@ holds primary > "$out.primary"
 printf 'replaced' | xclip -i -selection clipboard
 wait_until holds_other_than clipboard "" || fail "clipboard replaced"
 before=$(window_sum)
-xdotool mousemove --window "$wid" 30 24 click 3
+xdotool mousemove --window "$WINDOW" 30 24 click 3
 wait_until changed_from "$before" || fail "pop-up menu"
 wait_until settled || fail "pop-up menu settling"
-xdotool key Down Return
+keys Down Return
 wait_until holds_other_than clipboard replaced || fail "clipboard after the pop-up's Copy"
 holds clipboard > "$out.popup"
 
-xdotool key ctrl+q
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "Ctrl+Q"
-fi
-wait "$pid"
+quit_program

@@ -14,48 +14,12 @@ program="$1"
 settings="$2"
 out="$3"
 mode="$4"
-# In sanitizer builds the display libraries keep a few blocks until exit;
-# our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
+. "$(dirname "$0")/../../support/desktop_steps.sh"
 rm -f "$out.failed"
 
 WF_BACKEND=sdl WF_ZOOM=1 "$program" "$settings" &
 pid=$!
 
-fail() {
-    echo "$1" > "$out.failed"
-    kill "$pid" 2>/dev/null
-    exit 4
-}
-# Waits (up to 30 s on a busy machine) until the command succeeds.
-wait_until() {
-    for _ in $(seq 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-window_sum() {
-    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage rgb:- 2>/dev/null | md5sum
-}
-# The dialog's caption strip crosses the window's middle column.
-dialog_open() {
-    import -window root -crop "1x$HEIGHT+$((X + WIDTH / 2))+$Y" +repage -depth 8 txt:- 2>/dev/null |
-        grep -q '#0046A0'
-}
-dialog_closed() { ! dialog_open; }
-settled() {
-    first=$(window_sum)
-    sleep 0.3
-    [ "$(window_sum)" = "$first" ]
-}
-changed_from() { [ "$(window_sum)" != "$1" ]; }
-# The window has drawn itself: the menu bar's grey at the bottom right.
-painted() {
-    import -window root -crop "1x1+$((X + WIDTH - 20))+$((Y + HEIGHT - 5))" +repage -depth 8 \
-        txt:- 2>/dev/null | grep -q '#E0E0E0'
-}
 # Keys, then wait until the window shows their effect and settles.
 keys_shown() {
     name="$1"
@@ -65,25 +29,9 @@ keys_shown() {
     wait_until changed_from "$before" || fail "$name"
     wait_until settled || fail "$name settling"
 }
-# Keys one at a time, each given time to take effect.
-keys() {
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.15
-    done
-}
-shot() { import -window root "$out.$1.png"; }
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
-xdotool getwindowgeometry --shell "$window" > "$out.geometry"
-. "$out.geometry"
-wait_until painted || fail "the window drawn"
+find_window "$pid" || fail "no window"
+xdotool getwindowgeometry --shell "$WINDOW" > "$out.geometry"
+wait_until menu_bar_drawn || fail "the window drawn"
 wait_until settled || fail "start"
 shot start
 bar_sum() {
@@ -110,7 +58,7 @@ if [ "$mode" != look ]; then
         # before the tabs, the font size, all of it selected.
         keys_shown "Search Result tab" Tab Right Right Right
         keys_shown "font size field" Up
-        xdotool type --delay 50 9
+        type_text 9
         # Back to the tabs, Right to Others; Up and two Shift+Tabs reach the
         # language, Down chooses Deutsch.
         keys_shown "Others tab" Tab Right
@@ -129,5 +77,4 @@ if [ "$mode" != look ]; then
     shot saved
 fi
 
-xdotool key ctrl+q
-wait "$pid"
+quit_program

@@ -6,15 +6,8 @@
 #   installed_help_run.sh WORDFERRET OUT
 program="$1"
 out="$2"
-# In sanitizer builds the display libraries keep a few blocks until exit;
-# our own leaks are checked by the headless tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
 . "$(dirname "$0")/../../support/desktop_steps.sh"
-
-shot() {
-    import -window root "$out.$1.png"
-}
+rm -f "$out.failed"
 
 # Where two screenshots differ: sets w, h, left and top (w 0 when nowhere).
 changed() {
@@ -30,19 +23,12 @@ changed() {
 
 WF_BACKEND=sdl WF_ZOOM=1 "$program" &
 pid=$!
-window=""
-for _ in $(seq 50); do
-    window=$(xdotool search --name '^Wordferret$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || { kill "$pid"; exit 3; }
-xdotool getwindowgeometry --shell "$window" > "$out.geometry"
+find_window "$pid" || fail "no window"
+xdotool getwindowgeometry --shell "$WINDOW" > "$out.geometry"
 # The class by which a desktop ties the window to its launcher.
-xprop -id "$window" WM_CLASS > "$out.class"
-window_geometry "$window"
-sleep 0.5
-wait_until settled
+xprop -id "$WINDOW" WM_CLASS > "$out.class"
+wait_until menu_bar_drawn || fail "the window drawn"
+wait_until settled || fail "start"
 shot start
 
 # File is the menu bar's first button, at the bottom left. Its menu opens
@@ -50,18 +36,21 @@ shot start
 # top. Each is found where the screen changed.
 before=$(window_sum)
 xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
-wait_until changed_from "$before" && wait_until settled
+wait_until changed_from "$before" || fail "File menu"
+wait_until settled || fail "File menu settling"
 shot file
 changed start file
 before=$(window_sum)
 xdotool mousemove $((left + 30)) $((top + 12)) click 1
-wait_until changed_from "$before" && wait_until settled
+wait_until changed_from "$before" || fail "Help sub-menu"
+wait_until settled || fail "Help sub-menu settling"
 shot help
 changed file help
 xdotool mousemove $((left + w - 40)) $((top + 12))
-sleep 0.3
+wait_until settled || fail "About highlighted"
 xdotool click 1
-wait_until dialog_open && wait_until settled
+wait_until dialog_open || fail "About box"
+wait_until settled || fail "About box settling"
 shot about
 
 # The box is where the screen changed; its OK button is the template's,
@@ -71,8 +60,8 @@ echo "$w x $h at $left, $top" > "$out.box"
 if [ "$w" -gt 0 ] && [ "$h" -gt 0 ]; then
     xdotool mousemove $((left + w * 113 / 139)) $((top + h / 5)) click 1
 fi
-wait_until dialog_closed && wait_until settled
+wait_until dialog_closed || fail "About box closing"
+wait_until settled || fail "window after OK"
 shot closed
 
-xdotool key ctrl+q
-wait "$pid"
+quit_program

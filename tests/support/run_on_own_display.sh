@@ -1,0 +1,10 @@
+#!/bin/sh
+# Runs a desktop test script on an X server of its own, which ends with
+# it; the script's exit status (125 when no server started).
+#   run_on_own_display.sh SCRIPT ARGUMENTS...
+. "$(dirname "$0")/desktop_steps.sh"
+start_display || exit 125
+sh "$@"
+status=$?
+stop_display
+exit "$status"
