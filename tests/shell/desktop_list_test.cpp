@@ -39,11 +39,8 @@ TEST(DesktopListTest, HitsShowWithMarksAndAlternatingRows) {
         GTEST_SKIP() << missing << " is not installed";
     }
     DesktopFolder folder;
-    const fs::path settings = folder / "wordferret.ini";
-    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
-                             "/resources/sample/de-en.txt\n"
-                             "StartMessage=German - English sample dictionary\n"
-                             "OpenDialog=0\nFontSize=13\nOutputFormat=0\n");
+    const fs::path settings =
+        WriteSampleSettings(folder.Path(), "OpenDialog=0\nFontSize=13\nOutputFormat=0\n");
     const fs::path shot = fs::path(WF_SCREENSHOT_DIR) / "desktop_list.png";
     ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_list_run.sh",
                                {WF_DESKTOP_LIST_PROGRAM, settings.string(), "haus", shot.string(),

@@ -95,11 +95,7 @@ TEST(DesktopSearchTest, SearchDialogAtStartUpFillsTheListWhichScrolls) {
         GTEST_SKIP() << missing << " is not installed";
     }
     DesktopFolder folder;
-    const fs::path settings = folder / "wordferret.ini";
-    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
-                             "/resources/sample/de-en.txt\n"
-                             "StartMessage=German - English sample dictionary\n"
-                             "MaxHits=200\nFontSize=12\n");
+    const fs::path settings = WriteSampleSettings(folder.Path(), "MaxHits=200\nFontSize=12\n");
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "desktop_search";
     const auto file = [&out](const std::string& name) { return Beside(out, name); };
     ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/desktop_search_run.sh",

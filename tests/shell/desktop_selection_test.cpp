@@ -37,11 +37,8 @@ TEST(DesktopSelectionTest, ADraggedHitCopiesWithControlCAndThePopupMenu) {
         GTEST_SKIP() << missing << " is not installed";
     }
     DesktopFolder folder;
-    const fs::path settings = folder / "wordferret.ini";
-    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
-                             "/resources/sample/de-en.txt\n"
-                             "StartMessage=German - English sample dictionary\n"
-                             "OpenDialog=1\nFontSize=12\nOutputFormat=0\n");
+    const fs::path settings =
+        WriteSampleSettings(folder.Path(), "OpenDialog=1\nFontSize=12\nOutputFormat=0\n");
     const ProcessResult search =
         RunProcess(WF_WORDFERRET_SEARCH_PROGRAM,
                    {"--settings", settings.string(), "--color", "never", "-m", "1", "Haus"});

@@ -25,6 +25,15 @@ int RunDesktopScript(const std::string& script, const std::vector<std::string>& 
     return RunInForeground(std::move(command));
 }
 
+fs::path WriteSampleSettings(const fs::path& folder, const std::string& moreKeys) {
+    const fs::path settings = folder / "wordferret.ini";
+    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" WF_SOURCE_DIR
+                             "/resources/sample/de-en.txt\n"
+                             "StartMessage=German - English sample dictionary\n" +
+                                 moreKeys);
+    return settings;
+}
+
 fs::path Beside(const fs::path& out, const std::string& name) {
     return fs::path(out.string() + "." + name);
 }

@@ -33,6 +33,11 @@ class DesktopFolder : public TempDir {
     ScopedEnvironment environment_;
 };
 
+// Writes FOLDER/wordferret.ini: one profile on the sample dictionary, with
+// `moreKeys` ("Key=value" lines) after its data base and start message.
+std::filesystem::path WriteSampleSettings(const std::filesystem::path& folder,
+                                          const std::string& moreKeys);
+
 // The file a script left beside its output prefix: OUT.NAME.
 std::filesystem::path Beside(const std::filesystem::path& out, const std::string& name);
 

@@ -25,18 +25,29 @@ wait_until() {
 
 # Starts an X server of its own and points DISPLAY at it. The server picks
 # a free display number itself, so tests started in parallel never share
-# one. Sets server (its process).
+# one; it counts as started once a client is served. Sets server (its
+# process); a server that never serves is ended and another one tried.
 start_display() {
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3> "$display_file" 2> /dev/null &
-    server=$!
-    # The number is written once the server accepts connections.
-    wait_until test -s "$display_file" || { rm -f "$display_file"; return 1; }
-    DISPLAY=":$(cat "$display_file")"
-    rm -f "$display_file"
-    export DISPLAY
-    unset XAUTHORITY
+    for _ in 1 2 3; do
+        display_file=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3> "$display_file" > /dev/null 2>&1 &
+        server=$!
+        if wait_until test -s "$display_file"; then
+            DISPLAY=":$(cat "$display_file")"
+            export DISPLAY
+            unset XAUTHORITY
+            rm -f "$display_file"
+            for _ in $(seq 100); do
+                display_serves && return 0
+                sleep 0.2
+            done
+        fi
+        rm -f "$display_file"
+        stop_display
+    done
+    return 1
 }
+display_serves() { xdotool getdisplaygeometry > /dev/null 2>&1; }
 stop_display() {
     kill "$server" 2> /dev/null
     wait "$server" 2> /dev/null

@@ -29,6 +29,9 @@ out="$5"
 # display from the program alone.
 if [ "$end" = display ]; then
     start_display || { echo "status no-display" > "$out"; exit 0; }
+    # However the script ends: a server left behind would hold the test's
+    # output open.
+    trap stop_display EXIT
 fi
 
 socket=$(instance_socket)
