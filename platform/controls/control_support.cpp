@@ -161,6 +161,16 @@ LRESULT DefControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
     }
 }
 
+int WheelRows(WPARAM wParam) {
+    constexpr int kRowsPerNotch = 3;
+    const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    const int rows = -delta * kRowsPerNotch / WHEEL_DELTA;
+    if (rows == 0 && delta != 0) {
+        return delta > 0 ? -1 : 1;  // a fine-grained wheel still moves a row
+    }
+    return rows;
+}
+
 bool IsInputHeldByPopup(UINT message) {
     switch (message) {
         case WM_KEYUP:

@@ -94,6 +94,9 @@ LRESULT RepaintAfterDefault(HWND control, UINT message, WPARAM wParam, LPARAM lP
 // DefWindowProc.
 LRESULT DefControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, HFONT font,
                        bool& focused);
+// Rows that a WM_MOUSEWHEEL asks a control to scroll: three a notch,
+// positive downwards (towards the end of the text).
+int WheelRows(WPARAM wParam);
 // Input that a pop-up's modal loop (a drop-down list, a menu) keeps from the
 // windows below while it is open, and does not use itself.
 bool IsInputHeldByPopup(UINT message);

@@ -539,6 +539,15 @@ LRESULT HandleMessage(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPAR
                 ScrollRows(hwnd, s, LOWORD(wParam), HIWORD(wParam));
             }
             return 0;
+        case WM_MOUSEWHEEL:
+            // A text with its own scroll bar scrolls; any other passes the
+            // wheel on to the window it belongs to.
+            if (!s.bar) {
+                break;
+            }
+            EnsureRows(hwnd, s);
+            ScrollRows(hwnd, s, SB_THUMBPOSITION, s.topRow + WheelRows(wParam));
+            return 0;
         case WM_CUT:
             if (!IsReadOnly(hwnd)) {
                 Copy(hwnd, s);
@@ -584,8 +593,9 @@ LRESULT HandleMessage(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPAR
             Moved(hwnd, s);
             return 1;
         default:
-            return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
+            break;
     }
+    return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
 }
 
 }  // namespace

@@ -242,6 +242,9 @@ LRESULT HandleMessage(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, L
                 Scroll(hwnd, s, LOWORD(wParam), HIWORD(wParam));
             }
             return 0;
+        case WM_MOUSEWHEEL:
+            SetTop(hwnd, s, s.top + WheelRows(wParam));
+            return 0;
         case LB_ADDSTRING: {
             const int at = (GetWindowStyle(hwnd) & LBS_SORT) ? s.list.AddSorted(text)
                                                              : s.list.Insert(-1, text);

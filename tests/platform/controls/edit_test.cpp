@@ -272,5 +272,29 @@ TEST_F(EditTest, MultiLineWrapsAtBlanksAndScrollsWithItsBar) {
     EXPECT_EQ(GetScrollPos(edit, SB_VERT), 1);
 }
 
+TEST_F(EditTest, TheWheelScrollsAMultiLineTextThreeRowsANotch) {
+    const HWND edit = Make(kEditClass, u"", WS_BORDER | ES_MULTILINE | ES_READONLY | WS_VSCROLL,
+                           {10, 10, 210, 50}, 4103);
+    std::u16string text;
+    for (int i = 0; i < 12; ++i) {
+        text += i > 0 ? u"\r\nline " : u"line ";
+        text += static_cast<char16_t>(u'a' + i);
+    }
+    SetWindowText(edit, text.c_str());
+    const int lastTop = 12 - 2;  // two 12-pixel rows show
+    struct Step {
+        int delta;
+        int top;
+    };
+    const Step steps[] = {
+        {-WHEEL_DELTA, 3},          {-2 * WHEEL_DELTA, 9},           {-WHEEL_DELTA, lastTop},
+        {WHEEL_DELTA, lastTop - 3}, {-WHEEL_DELTA / 4, lastTop - 2}, {10 * WHEEL_DELTA, 0}};
+    for (const Step& step : steps) {
+        InjectMouseWheel(At(edit), step.delta);
+        RunUntilIdle();
+        EXPECT_EQ(GetScrollPos(edit, SB_VERT), step.top) << "after " << step.delta;
+    }
+}
+
 }  // namespace
 }  // namespace wf::test

@@ -9,6 +9,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/controls/static_control.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
@@ -148,6 +149,28 @@ TEST_F(ListBoxTest, UpAndDownMoveTheSelectionAndNotify) {
     RunUntilIdle();
     EXPECT_EQ(SendMessage(list_, LB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(Of(WM_COMMAND).size(), 4u);
+}
+
+TEST_F(ListBoxTest, TheWheelScrollsTheEntriesThreeANotch) {
+    for (int i = 0; i < 10; ++i) {
+        SendMessage(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"more"));
+    }
+    const int lastTop = 13 - 7;  // seven 14-pixel entries show
+    struct Step {
+        int delta;
+        int top;
+    };
+    const Step steps[] = {{-WHEEL_DELTA, 3},
+                          {-2 * WHEEL_DELTA, lastTop},
+                          {WHEEL_DELTA, lastTop - 3},
+                          {4 * WHEEL_DELTA, 0}};
+    for (const Step& step : steps) {
+        InjectMouseWheel(Entry(1), step.delta);
+        RunUntilIdle();
+        EXPECT_EQ(SendMessage(list_, LB_GETTOPINDEX, 0, 0), step.top) << "after " << step.delta;
+        EXPECT_EQ(GetScrollPos(list_, SB_VERT), step.top);
+    }
+    EXPECT_TRUE(Of(WM_COMMAND).empty());  // scrolling chooses nothing
 }
 
 class ComboTest : public ControlsTest {
