@@ -79,8 +79,10 @@ Layout LayOut(HWND hwnd, const ScrollBarState& s, int shownPos) {
     return l;
 }
 
+// A page that covers the whole range leaves nothing to scroll: the bar
+// then shows no thumb and grey arrows, as with an empty range.
 bool Scrollable(const ScrollBarState& s) {
-    return s.max > s.min;
+    return s.max - std::max(s.page - 1, 0) > s.min;
 }
 
 Part HitTest(HWND hwnd, const ScrollBarState& s, Point p) {

@@ -390,6 +390,34 @@ TEST_F(ScrollBarTest, AChangeMadeWithoutRedrawIsDrawnByTheNextRedraw) {
     EXPECT_EQ(shown, PixelsOf(bar_)) << "stale pixels";
 }
 
+// A list box whose entries all show sets a page as large as its range.
+TEST_F(ScrollBarTest, APageCoveringTheRangeLeavesNothingToScroll) {
+    SetScrollRange(bar_, SB_CTL, 0, 0, true);
+    RunUntilIdle();
+    const std::vector<COLORREF> nothingToScroll = PixelsOf(bar_);
+    struct Case {
+        int max;
+        UINT page;
+        bool scrollable;
+    };
+    const Case cases[] = {{4, 5, false}, {4, 9, false}, {4, 4, true}, {4, 0, true}};
+    for (const Case& c : cases) {
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        info.nMin = 0;
+        info.nMax = c.max;
+        info.nPage = c.page;
+        info.nPos = 0;
+        SetScrollInfo(bar_, SB_CTL, &info, true);
+        RunUntilIdle();
+        EXPECT_EQ(PixelsOf(bar_) == nothingToScroll, !c.scrollable) << "page " << c.page;
+        Notices.clear();
+        InjectTap({310, 200});  // the track
+        RunUntilIdle();
+        EXPECT_EQ(Of(WM_VSCROLL).empty(), !c.scrollable) << "page " << c.page;
+    }
+}
+
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsItsCode) {
     InjectPenDown({310, 290});
     InjectPause(1000);
