@@ -214,23 +214,38 @@ int FastBlockScanner::JudgeLineWithBlankRuns(const std::uint8_t* bytes, int cont
     return JudgePlainLine(StoredLine.data(), storedLength_, 0, options_) ? 1 : 0;
 }
 
-// Inside the content a CR is never followed by LF, so every byte that is
-// not stored as it stands, but a blank, needs the line assembly.
+// How the stored form treats a byte of a judged line's content: as it
+// stands, as a blank (dropped after a blank), or not at all: inside the
+// content a CR is never followed by LF, so the line then needs the assembly.
+constexpr std::uint8_t kStoredAsItStands = 0;
+constexpr std::uint8_t kStoredBlank = 1;
+constexpr std::uint8_t kNotStored = 2;
+constexpr std::array<std::uint8_t, 256> kStoredForms = [] {
+    std::array<std::uint8_t, 256> forms{};
+    for (int b = 0; b < 256; ++b) {
+        forms[b] = kStoredAsIsBytes[b] ? kStoredAsItStands
+                   : b == kBlankByte   ? kStoredBlank
+                                       : kNotStored;
+    }
+    return forms;
+}();
+
+// Without branches on the bytes, which blanks make unpredictable: every
+// byte is written, and a blank after a blank is written over by the next.
 int FastBlockScanner::StoreBlankRunsShortened(const std::uint8_t* bytes, int contentEnd) {
     int length = 0;
+    unsigned forms = 0;
+    unsigned previousBlank = 0;
     for (int i = 0; i < contentEnd; ++i) {
         const std::uint8_t b = bytes[i];
-        if (!kStoredAsIsBytes[b]) {
-            if (b != kBlankByte) {
-                return kNeedsAssembly;
-            }
-            if (length > 0 && StoredLine[length - 1] == kBlankByte) {
-                continue;
-            }
-        }
-        StoredLine[length++] = b;
+        const unsigned form = kStoredForms[b];
+        forms |= form;
+        const unsigned blank = form & kStoredBlank;
+        StoredLine[length] = b;
+        length += static_cast<int>(1 - (blank & previousBlank));
+        previousBlank = blank;
     }
-    return length;
+    return (forms & kNotStored) != 0 ? kNeedsAssembly : length;
 }
 
 // The stored line holds no unplain byte, so every position the candidate
