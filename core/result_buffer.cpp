@@ -142,6 +142,13 @@ void WriteSegmentLineChecked(char16_t flag, std::size_t begin, std::size_t end, 
     out.Put(kLineEnd);
 }
 
+// Whether the eight bytes from `bytes` on are all below 0x80.
+bool IsAsciiWord(const std::uint8_t* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 // A byte never gives more than one unit (a four-byte sequence gives two), so
 // the flag, the text, a blank and the line end need at most end - begin + 3.
 void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool iso8859,
@@ -158,6 +165,14 @@ void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool is
         ++i;
     }
     while (i < end) {
+        if (end - i >= 8 && IsAsciiWord(&LineBuffer[i])) {
+            for (int k = 0; k < 8; ++k) {
+                unit[k] = LineBuffer[i + k];
+            }
+            unit += 8;
+            i += 8;
+            continue;
+        }
         const std::uint8_t byte = LineBuffer[i];
         if (byte < 0x80 || iso8859) {
             *unit++ = byte;

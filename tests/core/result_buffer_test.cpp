@@ -123,6 +123,27 @@ TEST_F(ResultBufferTest, ConvertsTheDictionaryEncoding) {
     }
 }
 
+// Long segments are converted several bytes at a time while they are
+// ASCII: a multi-byte character at any offset, in either encoding, and a
+// segment end at any offset must still give the same units.
+TEST_F(ResultBufferTest, LongSegmentsConvertAtEveryOffset) {
+    for (const bool iso8859 : {false, true}) {
+        ProfileFlags = iso8859 ? kIso8859Dictionary : 0;
+        for (std::size_t offset = 0; offset < 20; ++offset) {
+            const std::string lead(offset, 'a');
+            const std::string text = lead + "\xC3\xA4" + "bcdefghijklmnopq" + "\xE2\x82\xAC" + lead;
+            const std::u16string wideLead(offset, u'a');
+            const std::u16string units =
+                iso8859 ? wideLead + u"\u00C3\u00A4bcdefghijklmnopq\u00E2\u0082\u00AC" + wideLead
+                        : wideLead + u"\u00E4bcdefghijklmnopq\u20AC" + wideLead;
+            ResultFillPos = 0;
+            ASSERT_EQ(Append(text + "|" + lead + "x::y"), 1);
+            EXPECT_EQ(Stored(), Lines(u"4" + units + u" \n4" + wideLead + u"x \n6y \n"))
+                << "offset " << offset << (iso8859 ? " ISO-8859-1" : " UTF-8");
+        }
+    }
+}
+
 TEST_F(ResultBufferTest, FullBufferRuleAtTheBoundary) {
     constexpr std::int32_t kStart = 524000;
     ResultFillPos = kStart;
