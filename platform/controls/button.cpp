@@ -96,11 +96,9 @@ void PaintPushButton(HWND hwnd, HDC hdc, const ButtonState& s, const Rect& clien
 }
 
 void Paint(HWND hwnd, ButtonState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    Rect client;
-    GetClientRect(hwnd, &client);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
+    const ControlPaint paint(hwnd, s.font);
+    const HDC hdc = paint.Dc();
+    Rect client = paint.Client();
     char16_t text[256];
     GetWindowText(hwnd, text, 256);
     if (IsCheckBox(hwnd)) {
@@ -108,8 +106,6 @@ void Paint(HWND hwnd, ButtonState& s) {
     } else {
         PaintPushButton(hwnd, hdc, s, client, text);
     }
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 bool Inside(HWND hwnd, LPARAM lParam) {

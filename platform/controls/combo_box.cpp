@@ -51,11 +51,9 @@ void FitBox(HWND hwnd, const ComboState& s) {
 }
 
 void PaintBox(HWND hwnd, const ComboState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
-    Rect c;
-    GetClientRect(hwnd, &c);
+    const ControlPaint paint(hwnd, s.font);
+    const HDC hdc = paint.Dc();
+    Rect c = paint.Client();
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
     const bool enabled = IsWindowEnabled(hwnd);
     const COLORREF textColor = enabled ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
@@ -77,8 +75,6 @@ void PaintBox(HWND hwnd, const ComboState& s) {
         DrawText(hdc, s.list.At(s.list.Selection()).c_str(), -1, &textRect,
                  DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 // ---- The open list --------------------------------------------------------------
@@ -86,14 +82,12 @@ void PaintBox(HWND hwnd, const ComboState& s) {
 void PaintPopup(HWND popup) {
     const HWND combo = HWND::FromParam(reinterpret_cast<std::intptr_t>(GetWindowData(popup)));
     const ComboState* s = ControlStateOf<ComboState>(combo);
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(popup, &ps);
-    Rect c;
-    GetClientRect(popup, &c);
+    const ControlPaint paint(popup, s != nullptr ? s->font : HFONT{});
+    const HDC hdc = paint.Dc();
+    Rect c = paint.Client();
     FillColor(hdc, c, GetSysColor(COLOR_WINDOW));
     DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
     if (s != nullptr) {
-        const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s->font));
         const int h = LineHeightOf(hdc) + 2;
         SetBkMode(hdc, TRANSPARENT);
         for (int i = 0; i < s->list.Count(); ++i) {
@@ -107,9 +101,7 @@ void PaintPopup(HWND popup) {
             ExtTextOut(hdc, row.left + 3, row.top + 1, ETO_CLIPPED, &row, s->list.At(i).c_str(),
                        -1);
         }
-        SelectObject(hdc, oldFont);
     }
-    EndPaint(popup, &ps);
 }
 
 LRESULT ListPopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -117,6 +117,17 @@ ControlFontContext::~ControlFontContext() {
     ReleaseDC(control_, hdc_);
 }
 
+ControlPaint::ControlPaint(HWND control, HFONT font) : control_(control) {
+    BeginPaint(control_, &ps_);
+    oldFont_ = SelectObject(ps_.hdc, ControlFont(font));
+    GetClientRect(control_, &client_);
+}
+
+ControlPaint::~ControlPaint() {
+    SelectObject(ps_.hdc, oldFont_);
+    EndPaint(control_, &ps_);
+}
+
 int ControlLineHeight(HWND control, HFONT font) {
     const ControlFontContext dc(control, font);
     return LineHeightOf(dc.Get());

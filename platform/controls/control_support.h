@@ -9,6 +9,7 @@
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_handles.h"
 #include "platform/windows/handles.h"
+#include "platform/windows/paint.h"
 
 namespace wf {
 
@@ -70,6 +71,29 @@ class ControlFontContext {
 // 240-pixel handheld screen. Shared; never to be deleted by the caller.
 int UiFontPixelHeight();
 HFONT GetUiFont();
+
+// ---- Painting ---------------------------------------------------------------------
+// A control's WM_PAINT from opening to closing: begins painting and selects
+// the control's font (as ControlFont picks it); restores the font and ends
+// painting when it goes out of scope.
+class ControlPaint {
+  public:
+    ControlPaint(HWND control, HFONT font);
+    ~ControlPaint();
+    ControlPaint(const ControlPaint&) = delete;
+    ControlPaint& operator=(const ControlPaint&) = delete;
+    HDC Dc() const { return ps_.hdc; }
+    // The control's client rectangle.
+    const Rect& Client() const { return client_; }
+    // The damaged part of the client area.
+    const Rect& Damage() const { return ps_.rcPaint; }
+
+  private:
+    HWND control_;
+    PAINTSTRUCT ps_;
+    HGDIOBJ oldFont_;
+    Rect client_;
+};
 
 // ---- Colour request ------------------------------------------------------------
 // Sets the context's default colours for a control, asks the parent with

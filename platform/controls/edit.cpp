@@ -183,11 +183,9 @@ void DrawRow(HDC hdc, const EditState& s, const EditRow& r, int x, int y, const 
 
 void Paint(HWND hwnd, EditState& s) {
     EnsureRows(hwnd, s);
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
-    Rect client;
-    GetClientRect(hwnd, &client);
+    const ControlPaint paint(hwnd, s.font);
+    const HDC hdc = paint.Dc();
+    Rect client = paint.Client();
     const bool plain = IsReadOnly(hwnd) || !IsWindowEnabled(hwnd);
     const HBRUSH background =
         RequestControlColors(hwnd, hdc, plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, COLOR_WINDOW);
@@ -218,8 +216,6 @@ void Paint(HWND hwnd, EditState& s) {
             FillColor(hdc, caret, textColor);
         }
     }
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 bool ShiftDown() {

@@ -90,11 +90,9 @@ void Changed(HWND hwnd, ListBoxState& s) {
 }
 
 void Paint(HWND hwnd, ListBoxState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
-    Rect client;
-    GetClientRect(hwnd, &client);
+    const ControlPaint paint(hwnd, s.font);
+    const HDC hdc = paint.Dc();
+    Rect client = paint.Client();
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
     const COLORREF textColor =
         IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
@@ -121,8 +119,6 @@ void Paint(HWND hwnd, ListBoxState& s) {
             DrawOutline(hdc, row, GetSysColor(COLOR_3DDKSHADOW));
         }
     }
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 bool Notifies(HWND hwnd) {

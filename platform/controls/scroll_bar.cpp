@@ -147,8 +147,8 @@ Drawn DrawnState(HWND hwnd, const ScrollBarState& s) {
 void Paint(HWND hwnd, ScrollBarState& s) {
     s.painted = DrawnState(hwnd, s);
     s.everPainted = true;
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
+    const ControlPaint paint(hwnd, HFONT{});
+    const HDC hdc = paint.Dc();
     const bool tracking = s.pressed == Part::Thumb;
     const Layout l = LayOut(hwnd, s, tracking ? s.trackPos : s.pos);
     FillColor(hdc, l.track, GetSysColor(COLOR_SCROLLBAR));
@@ -162,7 +162,6 @@ void Paint(HWND hwnd, ScrollBarState& s) {
     if (enabled) {
         DrawButtonFace(hdc, l.thumb, false);
     }
-    EndPaint(hwnd, &ps);
 }
 
 void PenDown(HWND hwnd, ScrollBarState& s, Point p) {

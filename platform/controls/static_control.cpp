@@ -24,11 +24,9 @@ void SetFontOf(HWND hwnd, HFONT font) {
 }
 
 void Paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    Rect client;
-    GetClientRect(hwnd, &client);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(FontOf(hwnd)));
+    const ControlPaint paint(hwnd, FontOf(hwnd));
+    const HDC hdc = paint.Dc();
+    Rect client = paint.Client();
     const HBRUSH background = RequestControlColors(hwnd, hdc, WM_CTLCOLORSTATIC, COLOR_WINDOW);
     FillRect(hdc, &client, background);
     if (!IsWindowEnabled(hwnd)) {
@@ -40,8 +38,6 @@ void Paint(HWND hwnd) {
     GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
     SetBkMode(hdc, TRANSPARENT);
     DrawText(hdc, text.c_str(), -1, &client, align | DT_WORDBREAK);
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 }  // namespace

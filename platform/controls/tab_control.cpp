@@ -95,17 +95,15 @@ std::vector<Rect> TabRects(HWND hwnd, const TabState& s) {
 }
 
 void Paint(HWND hwnd, const TabState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    const HGDIOBJ oldFont = SelectObject(hdc, ControlFont(s.font));
-    Rect c;
-    GetClientRect(hwnd, &c);
+    const ControlPaint paint(hwnd, s.font);
+    const HDC hdc = paint.Dc();
+    Rect c = paint.Client();
     const Rect strip = Strip(hwnd, s);
     // The page area is drawn only where it was damaged: the parent's page
     // controls lie over it.
     const Rect page = AtBottom(hwnd) ? Rect{c.left, c.top, c.right, strip.top + 1}
                                      : Rect{c.left, strip.bottom - 1, c.right, c.bottom};
-    if (Overlaps(ps.rcPaint, page)) {
+    if (Overlaps(paint.Damage(), page)) {
         FillColor(hdc, page, GetSysColor(COLOR_WINDOW));
         DrawOutline(hdc, page, GetSysColor(COLOR_BTNSHADOW));
     }
@@ -140,8 +138,6 @@ void Paint(HWND hwnd, const TabState& s) {
                         GetSysColor(COLOR_BTNSHADOW));
         }
     }
-    SelectObject(hdc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT Notify(HWND hwnd, int code) {

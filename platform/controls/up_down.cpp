@@ -95,10 +95,9 @@ void Step(HWND hwnd, UpDownState& s, int direction) {
 }
 
 void Paint(HWND hwnd, const UpDownState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    Rect c;
-    GetClientRect(hwnd, &c);
+    const ControlPaint paint(hwnd, HFONT{});
+    const HDC hdc = paint.Dc();
+    Rect c = paint.Client();
     const Rect up{c.left, c.top, c.right, c.top + c.Height() / 2};
     const Rect down{c.left, up.bottom, c.right, c.bottom};
     const COLORREF arrow =
@@ -107,7 +106,6 @@ void Paint(HWND hwnd, const UpDownState& s) {
     DrawArrow(hdc, up, ArrowDirection::Up, arrow);
     DrawButtonFace(hdc, down, s.pressed < 0);
     DrawArrow(hdc, down, ArrowDirection::Down, arrow);
-    EndPaint(hwnd, &ps);
 }
 
 void PenDown(HWND hwnd, UpDownState& s, Point p) {

@@ -89,13 +89,11 @@ void PlaceBar(HWND hwnd) {
 }
 
 void Paint(HWND hwnd, const MenuBarState& s) {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    Rect c;
-    GetClientRect(hwnd, &c);
+    const ControlPaint paint(hwnd, GetUiFont());
+    const HDC hdc = paint.Dc();
+    const Rect& c = paint.Client();
     FillColor(hdc, c, GetSysColor(COLOR_BTNFACE));
     FillColor(hdc, {c.left, c.top, c.right, c.top + 1}, GetSysColor(COLOR_BTNSHADOW));
-    const HGDIOBJ old = SelectObject(hdc, GetUiFont());
     SetBkMode(hdc, TRANSPARENT);
     for (std::size_t i = 0; i < s.buttons.size(); ++i) {
         const BarButton& b = s.buttons[i];
@@ -116,8 +114,6 @@ void Paint(HWND hwnd, const MenuBarState& s) {
         FillColor(hdc, {b.rect.right - 1, b.rect.top + 3, b.rect.right, b.rect.bottom - 3},
                   GetSysColor(COLOR_BTNSHADOW));
     }
-    SelectObject(hdc, old);
-    EndPaint(hwnd, &ps);
 }
 
 int ButtonAt(const MenuBarState& s, Point p) {

@@ -22,15 +22,13 @@ int Padding() {
 
 void PaintMenu(HWND hwnd) {
     const auto* open = static_cast<const OpenMenu*>(GetWindowData(hwnd));
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    Rect c;
-    GetClientRect(hwnd, &c);
+    const ControlPaint paint(hwnd, GetUiFont());
+    const HDC hdc = paint.Dc();
+    const Rect& c = paint.Client();
     FillColor(hdc, c, GetSysColor(COLOR_WINDOW));
     DrawOutline(hdc, c, GetSysColor(COLOR_3DDKSHADOW));
     const MenuRecord* menu = open ? FindMenu(open->menu) : nullptr;
     if (menu != nullptr) {
-        const HGDIOBJ oldFont = SelectObject(hdc, GetUiFont());
         SetBkMode(hdc, TRANSPARENT);
         for (std::size_t i = 0; i < open->rows.size() && i < menu->items.size(); ++i) {
             const MenuItem& item = menu->items[i];
@@ -58,9 +56,7 @@ void PaintMenu(HWND hwnd) {
                           ArrowDirection::Right, color);
             }
         }
-        SelectObject(hdc, oldFont);
     }
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT MenuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
