@@ -23,27 +23,31 @@ wait_until() {
     done
 }
 
-# Starts an X server of its own and points DISPLAY at it. The server picks
-# a free display number itself, so tests started in parallel never share
-# one; it counts as started once a client is served. Sets server (its
-# process); a server that never serves is ended and another one tried.
+# Starts an X server of its own and points DISPLAY at it. Each server
+# takes its display number with a lock file, which servers started by
+# other tools respect; one that finds its number taken ends at once and
+# the next number is tried. (A server told to pick a number itself, with
+# -displayfd, takes no lock file, so another tool could start a second
+# server on that number and take over its socket.) The numbers start far
+# above those other tools pick first. The server counts as started once a
+# client is served. Sets server (its process).
 start_display() {
-    for _ in 1 2 3; do
-        display_file=$(mktemp)
-        Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3> "$display_file" > /dev/null 2>&1 &
+    display_number=$((200 + $$ % 500))
+    for _ in $(seq 50); do
+        Xvfb ":$display_number" -screen 0 800x800x24 -nolisten tcp > /dev/null 2>&1 &
         server=$!
-        if wait_until test -s "$display_file"; then
-            DISPLAY=":$(cat "$display_file")"
-            export DISPLAY
-            unset XAUTHORITY
-            rm -f "$display_file"
-            for _ in $(seq 100); do
+        DISPLAY=":$display_number"
+        export DISPLAY
+        unset XAUTHORITY
+        for _ in $(seq 200); do
+            ended "$server" && break
+            # Served by this server: it holds the number's lock.
+            [ "$(tr -d ' \n' < "/tmp/.X$display_number-lock" 2> /dev/null)" = "$server" ] &&
                 display_serves && return 0
-                sleep 0.2
-            done
-        fi
-        rm -f "$display_file"
+            sleep 0.1
+        done
         stop_display
+        display_number=$((display_number + 1))
     done
     return 1
 }
