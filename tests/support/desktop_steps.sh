@@ -30,11 +30,14 @@ wait_until() {
 # -displayfd, takes no lock file, so another tool could start a second
 # server on that number and take over its socket.) The numbers start far
 # above those other tools pick first. The server counts as started once a
-# client is served. Sets server (its process).
+# client is served. It never resets: by default a server resets when its
+# last client leaves, and a program connecting just as a look of the
+# script's (xdotool, import) ended found no display. Sets server (its
+# process).
 start_display() {
     display_number=$((200 + $$ % 500))
     for _ in $(seq 50); do
-        Xvfb ":$display_number" -screen 0 800x800x24 -nolisten tcp > /dev/null 2>&1 &
+        Xvfb ":$display_number" -screen 0 800x800x24 -nolisten tcp -noreset > /dev/null 2>&1 &
         server=$!
         DISPLAY=":$display_number"
         export DISPLAY
