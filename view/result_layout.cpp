@@ -174,8 +174,10 @@ std::int32_t LayOutText(HWND window, std::int32_t start, UnitWidthCache* widths)
     HDC dc = GetDC(window);
     Rect client;
     GetClientRect(window, &client);
-    const ListMetrics metrics = MeasureListMetrics(dc, client);
-    RowBreaker breaker(dc, client.Width() - kScrollBarRoom, metrics.blankWidth, widths);
+    // The cache measures a blank as the list metrics do, and only once.
+    const int blankWidth = widths != nullptr ? widths->Width(dc, 0, kBlank)
+                                             : MeasureListMetrics(dc, client).blankWidth;
+    RowBreaker breaker(dc, client.Width() - kScrollBarRoom, blankWidth, widths);
     const std::int32_t rows = breaker.Run(start);
     ReleaseDC(window, dc);
     return rows;
