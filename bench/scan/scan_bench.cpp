@@ -49,7 +49,7 @@ class CountingSink final : public ScanSink {
         ResultFillPos = 0;
         return AppendResultEntry(parity, false);
     }
-    void ShowOutcome(ScanOutcome, int hits, int) override { hits = hits; }
+    void ShowOutcome(ScanOutcome, int found, int) override { hits = found; }
     int hits = 0;
 
   private:
