@@ -247,9 +247,21 @@ void DropDown(HWND hwnd, ComboState& s) {
     }
 }
 
+constexpr StringListMessages kComboBoxMessages{
+    CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_SETCURSEL,
+    CB_GETCURSEL, CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_GETCOUNT,     CB_FINDSTRINGEXACT};
+
 LRESULT HandleMessage(HWND hwnd, ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* text = reinterpret_cast<const char16_t*>(lParam);
     const int index = static_cast<int>(wParam);
+    LRESULT answer = 0;
+    StringListChange change = StringListChange::Nothing;
+    if (AnswerStringListMessage(s.list, kComboBoxMessages, (GetWindowStyle(hwnd) & CBS_SORT) != 0,
+                                message, wParam, lParam, &answer, &change)) {
+        if (change != StringListChange::Nothing) {
+            Repaint(hwnd);
+        }
+        return answer;
+    }
     switch (message) {
         case WM_CREATE: {
             const auto* params = reinterpret_cast<const CreateParams*>(lParam);
@@ -284,41 +296,6 @@ LRESULT HandleMessage(HWND hwnd, ComboState& s, UINT message, WPARAM wParam, LPA
                 SelectByUser(hwnd, s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
             }
             return 0;
-        case CB_ADDSTRING: {
-            const int at = (GetWindowStyle(hwnd) & CBS_SORT) ? s.list.AddSorted(text)
-                                                             : s.list.Insert(-1, text);
-            Repaint(hwnd);
-            return at;
-        }
-        case CB_INSERTSTRING: {
-            const int at = s.list.Insert(index, text);
-            Repaint(hwnd);
-            return at;
-        }
-        case CB_DELETESTRING: {
-            const int left = s.list.Delete(index);
-            Repaint(hwnd);
-            return left < 0 ? CB_ERR : left;
-        }
-        case CB_RESETCONTENT:
-            s.list.Clear();
-            Repaint(hwnd);
-            return 0;
-        case CB_SETCURSEL: {
-            const bool ok = s.list.Select(index);
-            Repaint(hwnd);
-            return ok && index >= 0 ? index : CB_ERR;
-        }
-        case CB_GETCURSEL:
-            return s.list.Selection() < 0 ? CB_ERR : s.list.Selection();
-        case CB_GETLBTEXT:
-            return s.list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
-        case CB_GETLBTEXTLEN:
-            return s.list.CopyText(index, nullptr);
-        case CB_GETCOUNT:
-            return s.list.Count();
-        case CB_FINDSTRINGEXACT:
-            return s.list.FindExact(index, text);
         case CB_SHOWDROPDOWN:
             if (wParam) {
                 DropDown(hwnd, s);

@@ -203,9 +203,27 @@ void Resize(HWND hwnd, ListBoxState& s) {
     Changed(hwnd, s);
 }
 
+constexpr StringListMessages kListBoxMessages{
+    LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_SETCURSEL,
+    LB_GETCURSEL, LB_GETTEXT,      LB_GETTEXTLEN,   LB_GETCOUNT,     LB_FINDSTRINGEXACT};
+
 LRESULT HandleMessage(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* text = reinterpret_cast<const char16_t*>(lParam);
     const int index = static_cast<int>(wParam);
+    LRESULT answer = 0;
+    StringListChange change = StringListChange::Nothing;
+    if (AnswerStringListMessage(s.list, kListBoxMessages, (GetWindowStyle(hwnd) & LBS_SORT) != 0,
+                                message, wParam, lParam, &answer, &change)) {
+        if (message == LB_RESETCONTENT) {
+            s.top = 0;
+        }
+        if (change == StringListChange::Entries) {
+            Changed(hwnd, s);
+        } else if (change == StringListChange::Selection) {
+            ShowSelection(hwnd, s);
+            Repaint(hwnd);
+        }
+        return answer;
+    }
     switch (message) {
         case WM_CREATE:
             if (GetWindowStyle(hwnd) & WS_VSCROLL) {
@@ -241,41 +259,6 @@ LRESULT HandleMessage(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, L
         case WM_MOUSEWHEEL:
             SetTop(hwnd, s, s.top + WheelRows(wParam));
             return 0;
-        case LB_ADDSTRING: {
-            const int at = (GetWindowStyle(hwnd) & LBS_SORT) ? s.list.AddSorted(text)
-                                                             : s.list.Insert(-1, text);
-            Changed(hwnd, s);
-            return at;
-        }
-        case LB_INSERTSTRING: {
-            const int at = s.list.Insert(index, text);
-            Changed(hwnd, s);
-            return at;
-        }
-        case LB_DELETESTRING: {
-            const int left = s.list.Delete(index);
-            Changed(hwnd, s);
-            return left < 0 ? LB_ERR : left;
-        }
-        case LB_RESETCONTENT:
-            s.list.Clear();
-            s.top = 0;
-            Changed(hwnd, s);
-            return 0;
-        case LB_SETCURSEL: {
-            const bool ok = s.list.Select(index);
-            ShowSelection(hwnd, s);
-            Repaint(hwnd);
-            return ok && index >= 0 ? index : LB_ERR;
-        }
-        case LB_GETCURSEL:
-            return s.list.Selection() < 0 ? LB_ERR : s.list.Selection();
-        case LB_GETTEXT:
-            return s.list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
-        case LB_GETTEXTLEN:
-            return s.list.CopyText(index, nullptr);
-        case LB_GETCOUNT:
-            return s.list.Count();
         case LB_GETTOPINDEX:
             return s.top;
         case LB_SETTOPINDEX:
@@ -283,8 +266,6 @@ LRESULT HandleMessage(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, L
             return 0;
         case LB_GETITEMHEIGHT:
             return ItemHeight(hwnd, s);
-        case LB_FINDSTRINGEXACT:
-            return s.list.FindExact(index, text);
         default:
             return DefControlProc(hwnd, message, wParam, lParam, s.font, s.focused);
     }

@@ -94,4 +94,45 @@ int StringList::FindExact(int start, const char16_t* text) const {
     return -1;
 }
 
+bool AnswerStringListMessage(StringList& list, const StringListMessages& codes, bool sorted,
+                             UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result,
+                             StringListChange* change) {
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    const int index = static_cast<int>(wParam);
+    constexpr LRESULT kError = -1;
+    *change = StringListChange::Nothing;
+    if (message == codes.add) {
+        *result = sorted ? list.AddSorted(text) : list.Insert(-1, text);
+        *change = StringListChange::Entries;
+    } else if (message == codes.insert) {
+        *result = list.Insert(index, text);
+        *change = StringListChange::Entries;
+    } else if (message == codes.remove) {
+        const int left = list.Delete(index);
+        *result = left < 0 ? kError : left;
+        *change = StringListChange::Entries;
+    } else if (message == codes.reset) {
+        list.Clear();
+        *result = 0;
+        *change = StringListChange::Entries;
+    } else if (message == codes.setSelection) {
+        const bool ok = list.Select(index);
+        *result = ok && index >= 0 ? index : kError;
+        *change = StringListChange::Selection;
+    } else if (message == codes.getSelection) {
+        *result = list.Selection() < 0 ? kError : list.Selection();
+    } else if (message == codes.getText) {
+        *result = list.CopyText(index, reinterpret_cast<char16_t*>(lParam));
+    } else if (message == codes.getTextLength) {
+        *result = list.CopyText(index, nullptr);
+    } else if (message == codes.count) {
+        *result = list.Count();
+    } else if (message == codes.findExact) {
+        *result = list.FindExact(index, text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace wf

@@ -35,4 +35,29 @@ class StringList {
     int selection_ = -1;
 };
 
+// The string-list messages as one control family numbers them: the list
+// box's LB_* and the drop-down list's CB_* carry the same meaning.
+struct StringListMessages {
+    UINT add;
+    UINT insert;
+    UINT remove;
+    UINT reset;
+    UINT setSelection;
+    UINT getSelection;
+    UINT getText;
+    UINT getTextLength;
+    UINT count;
+    UINT findExact;
+};
+
+// What an answered message changed, for the control to show it.
+enum class StringListChange { Nothing, Entries, Selection };
+
+// Answers a string-list message on `list` (wParam an index, lParam a text
+// or a buffer; -1 for an error); `sorted` keeps added entries sorted. False
+// when the message is none of `codes`.
+bool AnswerStringListMessage(StringList& list, const StringListMessages& codes, bool sorted,
+                             UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result,
+                             StringListChange* change);
+
 }  // namespace wf
