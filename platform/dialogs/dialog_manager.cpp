@@ -129,6 +129,23 @@ bool IsDialogMessage(HWND dialog, const MSG* msg) {
             }
             return true;
         }
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            // Between neighbouring buttons (Yes and No of a message box,
+            // Search and Cancel) the arrows move the focus as on a desktop;
+            // a control that takes the arrows keeps them.
+            if ((code & DLGC_WANTARROWS) || !(code & DLGC_BUTTON)) {
+                return false;
+            }
+            const bool back = key == VK_LEFT || key == VK_UP;
+            const HWND next = GetNextDlgTabItem(dialog, focus, back);
+            if (next && next != focus && (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+                FocusControl(next);
+            }
+            return true;
+        }
         case VK_RETURN:
             Enter(dialog, focus);
             return true;

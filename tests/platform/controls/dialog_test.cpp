@@ -443,5 +443,58 @@ TEST_F(DialogTest, AMessageBoxAnswersWhichButtonWasTapped) {
     EXPECT_TRUE(IsWindowEnabled(parent_));
 }
 
+TEST_F(DialogTest, ArrowsMoveTheFocusBetweenTheButtonsOfAMessageBox) {
+    struct Case {
+        std::vector<int> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{VK_RIGHT}, IDNO},         {{VK_DOWN}, IDNO}, {{VK_RIGHT, VK_LEFT}, IDYES},
+        {{VK_RIGHT, VK_UP}, IDYES}, {{}, IDYES},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> keys = c.keys;
+        Script({[keys] {
+            for (int key : keys) {
+                InjectKeyPress(key);
+            }
+            InjectKeyPress(VK_RETURN);
+        }});
+        EXPECT_EQ(MessageBox(parent_, u"Delete?", u"Wordferret", MB_YESNO), c.answer)
+            << c.keys.size() << " keys";
+        EXPECT_TRUE(ScriptFinished());
+    }
+}
+
+// Arrows step only between buttons: from Search up to the field they do
+// nothing, and in the field they move its caret.
+TEST_F(DialogTest, ArrowsLeaveFieldsAndNonButtonNeighboursAlone) {
+    std::vector<int> focusIds;
+    const auto note = [&] { focusIds.push_back(GetDlgCtrlID(GetFocus())); };
+    Script({[] { InjectKeyPress(VK_RIGHT); },
+            [&] {
+                note();
+                InjectKeyPress(VK_TAB);  // Search
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_UP);  // the field before it is no button
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_DOWN);  // Cancel
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_DOWN);  // the check box
+            },
+            [&] {
+                note();
+                InjectKeyPress(VK_ESCAPE);
+            }});
+    Run();
+    EXPECT_EQ(focusIds, (std::vector<int>{4001, 4007, 4007, 2, 4002}));
+}
+
 }  // namespace
 }  // namespace wf::test
