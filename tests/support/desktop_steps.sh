@@ -45,7 +45,7 @@ start_display() {
         for _ in $(seq 200); do
             ended "$server" && break
             # Served by this server: it holds the number's lock.
-            [ "$(tr -d ' \n' < "/tmp/.X$display_number-lock" 2> /dev/null)" = "$server" ] &&
+            [ "$( (tr -d ' \n' < "/tmp/.X$display_number-lock") 2> /dev/null)" = "$server" ] &&
                 display_serves && return 0
             sleep 0.1
         done
