@@ -119,6 +119,12 @@ void ShowTab(HWND dialog, int tab) {
     SendDlgItemMessage(dialog, kSettingsTabsId, TCM_SETCURFOCUS, static_cast<WPARAM>(tab), 0);
 }
 
+// OK from the first tab, the way back a person takes after editing on another.
+void ConfirmFromFirstTab(HWND dialog) {
+    ShowTab(dialog, 0);
+    Tap(dialog, IDOK);
+}
+
 int CurrentTab(HWND dialog) {
     return static_cast<int>(SendDlgItemMessage(dialog, kSettingsTabsId, TCM_GETCURSEL, 0, 0));
 }
@@ -149,6 +155,11 @@ class SettingsDialogTest : public MainWindowTest {
 
     fs::path SettingsFile() const { return *folder_ / "wordferret.ini"; }
     std::string SettingsBytes() const { return ReadFileBytes(SettingsFile()); }
+    // The file up to the second dictionary's block: the header and the first block.
+    std::string FirstBlockBytes() const {
+        const std::string bytes = SettingsBytes();
+        return bytes.substr(0, bytes.find("[Second]"));
+    }
 
     // Starts the program on `settings` (none when empty) and opens its window.
     void Start(std::string_view settings) {
@@ -478,14 +489,10 @@ TEST_F(SettingsDialogTest, ACancelledChooserKeepsTheEntryInEdit) {
             ShowTab(dialog, 1);
             TypeInto(dialog, kSettingsTitleFieldId, u"Kept");
         },
-        [](HWND dialog) {
-            ShowTab(dialog, 0);
-            Tap(dialog, IDOK);
-        },
+        ConfirmFromFirstTab,
     };
     EXPECT_EQ(RunSettings(steps), steps.size());
-    const std::string bytes = SettingsBytes();
-    EXPECT_EQ(bytes.substr(0, bytes.find("[Second]")),
+    EXPECT_EQ(FirstBlockBytes(),
               "#!UTF-8\r\n\r\n[First]\r\nDataBase=first.txt\r\nStartMessage=Kept\r\nMaxHits=11\r\n"
               "FontSize=12\r\nSwitchLanguage=0\r\n\r\n");
 }
@@ -711,14 +718,10 @@ TEST_F(SettingsDialogTest, ConfirmingRebuildsTheWindowInTheNewLanguage) {
             ShowTab(dialog, 3);
             TypeInto(dialog, kSettingsFontSizeFieldId, u"9");
         },
-        [](HWND dialog) {
-            ShowTab(dialog, 0);
-            Tap(dialog, IDOK);
-        },
+        ConfirmFromFirstTab,
     };
     EXPECT_EQ(RunSettings(steps), steps.size());
-    const std::string bytes = SettingsBytes();
-    EXPECT_EQ(bytes.substr(0, bytes.find("[Second]")),
+    EXPECT_EQ(FirstBlockBytes(),
               "#!UTF-8\r\n\r\n[First]\r\nDataBase=first.txt\r\nMaxHits=11\r\nFontSize=9\r\n"
               "SwitchLanguage=1\r\n\r\n");
     EXPECT_EQ(FontSize, 9);
