@@ -17,20 +17,8 @@ data="$data_dir/de-en-x10.txt"
 tool=build/bench-release/bin/wordferret-search
 
 # --- what the benchmark needs ------------------------------------------------
-missing=""
-for package in trans-de-en ripgrep hyperfine time; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $package"
-    fi
-done
-if [ -n "$missing" ]; then
-    as_root=""
-    [ "$(id -u)" -eq 0 ] || as_root="sudo"
-    echo "Installing:$missing"
-    $as_root apt-get update
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
-fi
+. bench/missing-packages.sh
+install_missing_packages trans-de-en ripgrep hyperfine time
 
 mkdir -p "$data_dir"
 if [ ! -s "$data" ] || [ "$data" -ot "$source_list" ]; then

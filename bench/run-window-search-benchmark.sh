@@ -18,20 +18,8 @@ expression="${2:-Haus}"
 dictionary="${3:-/usr/share/trans/de-en}"
 build=build/bench-release
 
-missing=""
-for package in trans-de-en hyperfine; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $package"
-    fi
-done
-if [ -n "$missing" ]; then
-    as_root=""
-    [ "$(id -u)" -eq 0 ] || as_root="sudo"
-    echo "Installing:$missing"
-    $as_root apt-get update
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
-fi
+. bench/missing-packages.sh
+install_missing_packages trans-de-en hyperfine
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWF_BUILD_TESTS=OFF \
     > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
