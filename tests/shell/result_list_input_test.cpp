@@ -23,6 +23,7 @@
 #include "shell/result_list_popup.h"
 #include "shell/scan_dictionary.h"
 #include "tests/shell/main_window_fixture.h"
+#include "tests/support/clipboard_text.h"
 #include "tests/view/result_text_notation.h"
 #include "view/result_layout.h"
 #include "view/result_painting.h"
@@ -100,15 +101,6 @@ class ResultListInputTest : public MainWindowTest {
         InjectKeyPress(key);
         InjectKeyUp(VK_CONTROL);
         RunUntilIdle();
-    }
-    static std::u16string Clipboard() {
-        if (!OpenClipboard(HWND{})) {
-            return u"<clipboard busy>";
-        }
-        const auto* text = static_cast<const char16_t*>(GetClipboardData(CF_UNICODETEXT));
-        std::u16string copy = text != nullptr ? text : u"<empty>";
-        CloseClipboard();
-        return copy;
     }
 
     // The open pop-up menu's window, its items and its place on the screen;
@@ -338,17 +330,17 @@ TEST_F(ResultListInputTest, AFinishedSelectionOverLinesIsTheDesktopsPrimarySelec
     InjectPenUp({200, RowMiddle(1)});
     RunUntilIdle();
     EXPECT_EQ(HeadlessPrimarySelection(), u"aaaa bbbb\r\ncccc");
-    EXPECT_EQ(Clipboard(), u"<empty>") << "the clipboard is only for Copy";
+    EXPECT_EQ(ClipboardText(), u"<empty>") << "the clipboard is only for Copy";
 }
 
 TEST_F(ResultListInputTest, ControlCCopiesTheSelection) {
     ShowList(kTwoHits);
     PressWithControl('C');
-    EXPECT_EQ(Clipboard(), u"<empty>") << "no selection, no copy";
+    EXPECT_EQ(ClipboardText(), u"<empty>") << "no selection, no copy";
     Drag(0, 7, 200);  // through the end of row 0
     const std::int32_t selectionLength = SelectionLength;
     PressWithControl('C');
-    EXPECT_EQ(Clipboard(), u"aaaa bbbb");
+    EXPECT_EQ(ClipboardText(), u"aaaa bbbb");
     EXPECT_EQ(SelectionLength, selectionLength) << "the selection stays";
 }
 
@@ -401,7 +393,7 @@ TEST_P(SelectionPopupTest, OffersWhatTheListAllows) {
     EXPECT_FALSE(FindWindow(u"wf_popup_menu", nullptr));
     EXPECT_EQ(SelectionLength, selectionLength) << "the selection stays";
     EXPECT_EQ(TapPoint.x, kNoStroke);
-    EXPECT_EQ(Clipboard(), u"<empty>") << "nothing chosen, nothing copied";
+    EXPECT_EQ(ClipboardText(), u"<empty>") << "nothing chosen, nothing copied";
 }
 
 const PopupCase kPopupCases[] = {
@@ -445,7 +437,7 @@ TEST_F(ResultListInputTest, PopupsCopyPutsTheSelectionOnTheClipboard) {
     ASSERT_TRUE(menuSeen_);
     InjectPenUp({20, RowMiddle(0)});
     RunUntilIdle();
-    EXPECT_EQ(Clipboard(), u"aaaa bbbb\r\ncccc");
+    EXPECT_EQ(ClipboardText(), u"aaaa bbbb\r\ncccc");
     EXPECT_GT(SelectionLength, 0) << "the selection stays";
     EXPECT_EQ(GetFocus(), window_) << "keys reach the list again, focus: "
                                    << std::string(GetClassName(GetFocus()), GetClassName(GetFocus()) + 5);

@@ -7,6 +7,7 @@
 #include "core/result_buffer.h"
 #include "core/shared_buffers.h"
 #include "platform/shell/clipboard.h"
+#include "tests/support/clipboard_text.h"
 #include "tests/view/list_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 #include "view/selection_copy.h"
@@ -33,15 +34,6 @@ class SelectionCopyTest : public ListWindowTest {
         SelectionLength = length;
     }
     static std::u16string Scratch() { return std::u16string(WideScratch.data()); }
-    static std::u16string Clipboard() {
-        if (!OpenClipboard(HWND{})) {
-            return u"<clipboard busy>";
-        }
-        const auto* text = static_cast<const char16_t*>(GetClipboardData(CF_UNICODETEXT));
-        std::u16string copy = text != nullptr ? text : u"<empty>";
-        CloseClipboard();
-        return copy;
-    }
 };
 
 struct OffsetCase {
@@ -102,11 +94,11 @@ TEST_P(CopySelectionTest, BuildsTheText) {
     Select(c.text, c.start, c.length);
     ASSERT_EQ(CopySelection(window_), 1);
     EXPECT_EQ(Scratch(), c.withWindow);
-    EXPECT_EQ(Clipboard(), c.withWindow);
+    EXPECT_EQ(ClipboardText(), c.withWindow);
 
     ASSERT_EQ(CopySelection(HWND{}), 1);
     EXPECT_EQ(Scratch(), c.withoutWindow);
-    EXPECT_EQ(Clipboard(), c.withWindow) << "without a window the clipboard stays";
+    EXPECT_EQ(ClipboardText(), c.withWindow) << "without a window the clipboard stays";
 }
 
 // Without a window line ends become blanks and a hit line's trailing blank
@@ -140,7 +132,7 @@ TEST_F(SelectionCopyTest, ASelectionShowingNothingCopiesNothing) {
         WideScratch[1] = 0;
         EXPECT_EQ(CopySelection(window_), 0) << e.start << "+" << e.length;
         EXPECT_EQ(CopySelection(HWND{}), 0) << e.start << "+" << e.length;
-        EXPECT_EQ(Clipboard(), u"aaa\r\nbbb") << "the clipboard keeps its text";
+        EXPECT_EQ(ClipboardText(), u"aaa\r\nbbb") << "the clipboard keeps its text";
     }
 }
 
@@ -150,7 +142,7 @@ TEST_F(SelectionCopyTest, LongSelectionsAreCut) {
     Select(text, 1, 1101);
     ASSERT_EQ(CopySelection(window_), 1);
     EXPECT_EQ(Scratch(), std::u16string(1022, u'x'));
-    EXPECT_EQ(Clipboard(), std::u16string(1022, u'x'));
+    EXPECT_EQ(ClipboardText(), std::u16string(1022, u'x'));
     ASSERT_EQ(CopySelection(HWND{}), 1);
     EXPECT_EQ(Scratch(), std::u16string(63, u'x'));
 
@@ -167,7 +159,7 @@ TEST_F(SelectionCopyTest, LongSelectionsAreCut) {
         joined += i == 0 ? u"a" : u"\r\na";
     }
     EXPECT_EQ(Scratch(), joined);
-    EXPECT_EQ(Clipboard(), joined);
+    EXPECT_EQ(ClipboardText(), joined);
     ASSERT_EQ(CopySelection(HWND{}), 1);
     std::u16string suggested;
     for (int i = 0; i < 32; ++i) {
@@ -182,7 +174,7 @@ TEST_F(SelectionCopyTest, EachCopyReplacesTheClipboardsText) {
     ASSERT_EQ(CopySelection(window_), 1);
     SelectionStart = 7;
     ASSERT_EQ(CopySelection(window_), 1);
-    EXPECT_EQ(Clipboard(), u"bbb");
+    EXPECT_EQ(ClipboardText(), u"bbb");
 }
 
 }  // namespace
