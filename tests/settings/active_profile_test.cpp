@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/result_buffer.h"
@@ -14,6 +13,7 @@
 #include "platform/system/executable_path.h"
 #include "settings/program_paths.h"
 #include "tests/settings/settings_test_support.h"
+#include "tests/support/scoped_environment.h"
 
 namespace wf {
 namespace {
@@ -26,21 +26,11 @@ class ActiveProfileTest : public test::SettingsTest {
   protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        const char* lang = getenv("LC_ALL");
-        savedLcAll_ = lang ? std::optional<std::string>(lang) : std::nullopt;
-        setenv("LC_ALL", "en_US.UTF-8", 1);
-    }
-    void TearDown() override {
-        if (savedLcAll_) {
-            setenv("LC_ALL", savedLcAll_->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
-        SettingsTest::TearDown();
+        environment_.Set("LC_ALL", "en_US.UTF-8");
     }
     void Init(const std::u16string& commandLine) { InitSettings(commandLine.c_str()); }
 
-    std::optional<std::string> savedLcAll_;
+    test::ScopedEnvironment environment_;
 };
 
 TEST_F(ActiveProfileTest, WithoutSettingsFileTheDefaultsApply) {

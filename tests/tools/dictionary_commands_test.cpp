@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/process_runner.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_folder_fixture.h"
 
@@ -22,16 +22,7 @@ class DictionaryCommandsTest : public test::ToolFolderTest {
     // The tool's texts follow the device language: make it English.
     void SetUp() override {
         ToolFolderTest::SetUp();
-        const char* lang = getenv("LC_ALL");
-        savedLcAll_ = lang != nullptr ? std::optional<std::string>(lang) : std::nullopt;
-        setenv("LC_ALL", "en_US.UTF-8", 1);
-    }
-    void TearDown() override {
-        if (savedLcAll_) {
-            setenv("LC_ALL", savedLcAll_->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
+        environment_.Set("LC_ALL", "en_US.UTF-8");
     }
     std::string Folder() const { return dir_.Path().string() + "/"; }
     fs::path SettingsFile() const { return dir_ / "wordferret.ini"; }
@@ -49,7 +40,7 @@ class DictionaryCommandsTest : public test::ToolFolderTest {
     }
 
   private:
-    std::optional<std::string> savedLcAll_;
+    test::ScopedEnvironment environment_;
 };
 
 const char kThree[] =
