@@ -14,7 +14,9 @@ namespace wf {
 
 inline constexpr int kExitDisplayLost = 1;
 
-// Installs the handler for every X connection of the process. Call once the
+// Installs the handler for every X connection of the process, and one that
+// lets a wake-up event sent to an already destroyed window pass (every other
+// protocol error goes to the handler that was there before). Call once the
 // SDL video subsystem runs on its X11 driver.
 void EndProcessWhenDisplayIsLost();
 
