@@ -228,8 +228,11 @@ void DropDown(HWND hwnd, ComboState& s) {
     }
     s.hot = s.list.Selection();
     s.dropped = true;
-    s.popup = CreateWindow(kListPopupClass, nullptr, WS_POPUP | WS_VISIBLE, box.left, top,
-                           box.Width(), height, GetTopLevelWindow(hwnd), 0);
+    // The open list never takes the activation: the box keeps the focus,
+    // so the keys go on reaching it after a choice.
+    s.popup =
+        CreateWindow(kListPopupClass, nullptr, WS_POPUP | WS_VISIBLE, box.left, top, box.Width(),
+                     height, GetTopLevelWindow(hwnd), 0, nullptr, WS_EX_NOACTIVATE);
     SetWindowData(s.popup, reinterpret_cast<void*>(static_cast<std::intptr_t>(hwnd.ToParam())));
     Repaint(hwnd);
     const HWND popup = s.popup;

@@ -209,6 +209,7 @@ TEST_F(ComboTest, TheBoxTakesOneLineAndATapOpensTheListToChooseFrom) {
                                        MAKEWPARAM(4045, CBN_CLOSEUP), 0x10FCDu};
     EXPECT_EQ(words, expected);
     EXPECT_EQ(SendMessage(combo_, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_EQ(GetFocus(), combo_);  // the keys go on reaching the box
 }
 
 TEST_F(ComboTest, ATapOutsideTheOpenListClosesItUnchanged) {
