@@ -20,22 +20,11 @@
 #include "resources/dialog_ids.h"
 #include "shell/edit_context_menu.h"
 #include "tests/shell/dialog_driver.h"
+#include "tests/shell/dialog_texts.h"
 #include "tests/shell/main_window_fixture.h"
 
 namespace wf::test {
 namespace {
-
-std::u16string ItemText(HWND dialog, int id) {
-    std::array<char16_t, 4096> text{};
-    GetDlgItemText(dialog, id, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
-
-std::u16string Caption(HWND dialog) {
-    std::array<char16_t, 256> text{};
-    GetWindowText(dialog, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
 
 std::vector<std::u16string> Lines(const std::u16string& text) {
     std::vector<std::u16string> lines;
@@ -68,10 +57,10 @@ class AboutDialogTest : public MainWindowTest {
         AboutSeen seen;
         DialogDriver driver({[&](HWND dialog) {
             seen.caption = Caption(dialog);
-            seen.name = ItemText(dialog, kAboutProgramNameId);
-            seen.version = ItemText(dialog, kAboutVersionId);
-            seen.ok = ItemText(dialog, IDOK);
-            seen.text = ItemText(dialog, kAboutTextFieldId);
+            seen.name = FieldText(dialog, kAboutProgramNameId);
+            seen.version = FieldText(dialog, kAboutVersionId);
+            seen.ok = FieldText(dialog, IDOK);
+            seen.text = FieldText(dialog, kAboutTextFieldId);
             seen.guardSet = (AppFlags & kModalGuard) != 0;
             seen.visible = IsWindowVisible(dialog);
             seen.selection = SendDlgItemMessage(dialog, kAboutTextFieldId, EM_GETSEL, 0, 0);

@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/shell/dialog_driver.h"
+#include "tests/shell/dialog_texts.h"
 #include "tests/shell/main_window_fixture.h"
 #include "view/view_state.h"
 
@@ -40,12 +41,6 @@ constexpr char kFourHits[] =
 void SetText(char16_t* buffer, std::u16string_view text) {
     std::copy(text.begin(), text.end(), buffer);
     buffer[text.size()] = 0;
-}
-
-std::u16string FieldText(HWND dialog, int id) {
-    std::array<char16_t, 256> text{};
-    GetDlgItemText(dialog, id, text.data(), static_cast<int>(text.size()));
-    return text.data();
 }
 
 class CommandDispatchTest : public MainWindowTest {

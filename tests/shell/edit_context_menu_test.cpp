@@ -26,6 +26,7 @@
 #include "shell/edit_context_menu.h"
 #include "shell/search_dialog.h"
 #include "tests/shell/dialog_driver.h"
+#include "tests/shell/dialog_texts.h"
 #include "tests/shell/main_window_fixture.h"
 
 namespace wf::test {
@@ -241,12 +242,6 @@ TEST_F(EditContextMenuTest, NoHistoryEntriesWhenTheHistoryIsEmpty) {
                      },
                      [](HWND dialog) { PostMessage(dialog, WM_COMMAND, IDCANCEL, 0); }});
     EXPECT_EQ(seen.find("---"), std::string::npos) << seen;
-}
-
-std::u16string FieldText(HWND dialog, int id) {
-    std::array<char16_t, 128> text{};
-    GetDlgItemText(dialog, id, text.data(), static_cast<int>(text.size()));
-    return text.data();
 }
 
 std::pair<DWORD, DWORD> Selection(HWND dialog, int id) {

@@ -25,6 +25,7 @@
 #include "shell/search_dialog.h"
 #include "shell/search_history.h"
 #include "tests/shell/dialog_driver.h"
+#include "tests/shell/dialog_texts.h"
 #include "tests/shell/main_window_fixture.h"
 #include "view/view_state.h"
 
@@ -59,12 +60,6 @@ std::string Narrow(const History& history) {
         out += "]";
     }
     return out;
-}
-
-std::u16string FieldText(HWND dialog, int id) {
-    std::array<char16_t, 256> text{};
-    GetDlgItemText(dialog, id, text.data(), static_cast<int>(text.size()));
-    return text.data();
 }
 
 // ---- The history update on its own -------------------------------------
@@ -159,9 +154,7 @@ TEST_F(SearchDialogTest, ShowsTheOptionsTheMaximumAndTheLastExpression) {
     } shown;
     driverSteps_ = 1;
     const INT_PTR result = RunDialog({[&](HWND dialog) {
-        std::array<char16_t, 64> caption{};
-        GetWindowText(dialog, caption.data(), static_cast<int>(caption.size()));
-        shown.caption = caption.data();
+        shown.caption = Caption(dialog);
         shown.field = FieldText(dialog, kSearchFieldId);
         shown.maximum = FieldText(dialog, kMaxHitsFieldId);
         const LRESULT selected = SendDlgItemMessage(dialog, kDirectionBoxId, CB_GETCURSEL, 0, 0);
@@ -198,9 +191,7 @@ TEST_F(SearchDialogTest, TextsFollowTheInterfaceLanguage) {
     std::array<std::u16string, 8> texts;
     driverSteps_ = 1;
     RunDialog({[&](HWND dialog) {
-        std::array<char16_t, 64> caption{};
-        GetWindowText(dialog, caption.data(), static_cast<int>(caption.size()));
-        texts = {caption.data(),
+        texts = {Caption(dialog),
                  FieldText(dialog, kCaseSensitiveBoxId),
                  FieldText(dialog, kLineBeginBoxId),
                  FieldText(dialog, kWordBeginBoxId),

@@ -38,6 +38,7 @@
 #include "settings/settings_image.h"
 #include "shell/main_menu_bar.h"
 #include "tests/shell/dialog_driver.h"
+#include "tests/shell/dialog_texts.h"
 #include "tests/shell/main_menu_bar_probe.h"
 #include "tests/shell/main_window_fixture.h"
 #include "tests/support/scoped_environment.h"
@@ -49,18 +50,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Step = DialogDriver::Step;
-
-std::u16string FieldText(HWND dialog, int id) {
-    std::array<char16_t, 1024> text{};
-    GetDlgItemText(dialog, id, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
-
-std::u16string Caption(HWND dialog) {
-    std::array<char16_t, 128> text{};
-    GetWindowText(dialog, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
 
 bool Shown(HWND dialog, int id) {
     return IsWindowVisible(GetDlgItem(dialog, id));
