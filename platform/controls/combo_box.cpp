@@ -180,7 +180,8 @@ int TrackList(HWND combo, ComboState& s) {
             case WM_KEYDOWN:
                 if (msg.wParam == VK_ESCAPE) {
                     s.dropped = false;
-                } else if (msg.wParam == VK_RETURN) {
+                } else if (msg.wParam == VK_RETURN || msg.wParam == VK_F4 ||
+                           (msg.wParam == VK_UP && GetKeyState(VK_MENU) < 0)) {
                     chosen = s.hot;
                     s.dropped = false;
                 } else if (msg.wParam == VK_UP || msg.wParam == VK_DOWN) {
@@ -294,7 +295,10 @@ LRESULT HandleMessage(HWND hwnd, ComboState& s, UINT message, WPARAM wParam, LPA
             DropDown(hwnd, s);
             return 0;
         case WM_KEYDOWN:
-            if (index == VK_UP || index == VK_DOWN) {
+            // F4 and Alt+Down open the list from the keyboard, as on a desktop.
+            if (index == VK_F4 || (index == VK_DOWN && GetKeyState(VK_MENU) < 0)) {
+                DropDown(hwnd, s);
+            } else if (index == VK_UP || index == VK_DOWN) {
                 const int sel = s.list.Selection();
                 SelectByUser(hwnd, s, sel < 0 ? 0 : sel + (index == VK_UP ? -1 : 1));
             }

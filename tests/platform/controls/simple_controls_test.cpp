@@ -2,6 +2,8 @@
 // and keys; the command words arrive as the program expects them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls_fixture.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/button.h"
@@ -210,6 +212,57 @@ TEST_F(ComboTest, TheBoxTakesOneLineAndATapOpensTheListToChooseFrom) {
     EXPECT_EQ(words, expected);
     EXPECT_EQ(SendMessage(combo_, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_EQ(GetFocus(), combo_);  // the keys go on reaching the box
+}
+
+TEST_F(ComboTest, F4AndAltDownOpenTheListFromTheKeyboard) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> close;
+        int selection;
+    };
+    const Case cases[] = {
+        {"F4, Down, Return", [] { InjectKeyPress(VK_F4); },
+         [] {
+             InjectKeyPress(VK_DOWN);
+             InjectKeyPress(VK_RETURN);
+         },
+         1},
+        {"Alt+Down, Down, Alt+Up",
+         [] {
+             InjectKeyDown(VK_MENU);
+             InjectKeyPress(VK_DOWN);
+             InjectKeyUp(VK_MENU);
+         },
+         [] {
+             InjectKeyPress(VK_DOWN);
+             InjectKeyDown(VK_MENU);
+             InjectKeyPress(VK_UP);
+             InjectKeyUp(VK_MENU);
+         },
+         2},
+        {"F4, Up, F4", [] { InjectKeyPress(VK_F4); },
+         [] {
+             InjectKeyPress(VK_UP);
+             InjectKeyPress(VK_F4);
+         },
+         1},
+    };
+    SetFocus(combo_);
+    for (const Case& c : cases) {
+        bool wasOpen = false;
+        Script({[&] {
+            wasOpen = SendMessage(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+            c.close();
+        }});
+        c.open();
+        RunUntilIdle();
+        EXPECT_TRUE(wasOpen) << c.what;
+        EXPECT_TRUE(ScriptFinished()) << c.what;
+        EXPECT_EQ(SendMessage(combo_, CB_GETDROPPEDSTATE, 0, 0), 0) << c.what;
+        EXPECT_EQ(SendMessage(combo_, CB_GETCURSEL, 0, 0), c.selection) << c.what;
+        EXPECT_EQ(GetFocus(), combo_) << c.what << ": the keys must still reach the box";
+    }
 }
 
 TEST_F(ComboTest, ATapOutsideTheOpenListClosesItUnchanged) {
