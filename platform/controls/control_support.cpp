@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/controls/scroll_bar.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -126,6 +127,35 @@ ControlPaint::ControlPaint(HWND control, HFONT font) : control_(control) {
 ControlPaint::~ControlPaint() {
     SelectObject(ps_.hdc, oldFont_);
     EndPaint(control_, &ps_);
+}
+
+bool TopRowForScrollCode(int code, int thumb, int top, int page, int last, int* newTop) {
+    switch (code) {
+        case SB_LINEUP:
+            *newTop = top - 1;
+            return true;
+        case SB_LINEDOWN:
+            *newTop = top + 1;
+            return true;
+        case SB_PAGEUP:
+            *newTop = top - page;
+            return true;
+        case SB_PAGEDOWN:
+            *newTop = top + page;
+            return true;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            *newTop = thumb;
+            return true;
+        case SB_TOP:
+            *newTop = 0;
+            return true;
+        case SB_BOTTOM:
+            *newTop = last;
+            return true;
+        default:
+            return false;
+    }
 }
 
 int ControlLineHeight(HWND control, HFONT font) {

@@ -95,6 +95,12 @@ class ControlPaint {
     Rect client_;
 };
 
+// ---- Scrolling --------------------------------------------------------------------
+// The top row a scroll code (SB_LINEUP ... SB_BOTTOM) asks for, from the top
+// row `top` with `page` rows in view; SB_BOTTOM asks for `last` and the
+// thumb codes for `thumb`. Unclamped; false for a code that does not scroll.
+bool TopRowForScrollCode(int code, int thumb, int top, int page, int last, int* newTop);
+
 // ---- Colour request ------------------------------------------------------------
 // Sets the context's default colours for a control, asks the parent with
 // `ctlcolorMessage` (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT, ...) and returns

@@ -384,31 +384,8 @@ void ScrollRows(HWND hwnd, EditState& s, int code, int thumb) {
     const int visible = VisibleRows(hwnd, s);
     const int last = std::max(0, static_cast<int>(s.rows.size()) - visible);
     int top = s.topRow;
-    switch (code) {
-        case SB_LINEUP:
-            --top;
-            break;
-        case SB_LINEDOWN:
-            ++top;
-            break;
-        case SB_PAGEUP:
-            top -= visible;
-            break;
-        case SB_PAGEDOWN:
-            top += visible;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            top = thumb;
-            break;
-        case SB_TOP:
-            top = 0;
-            break;
-        case SB_BOTTOM:
-            top = last;
-            break;
-        default:
-            return;
+    if (!TopRowForScrollCode(code, thumb, s.topRow, visible, last, &top)) {
+        return;
     }
     top = std::clamp(top, 0, last);
     if (top != s.topRow) {

@@ -167,32 +167,9 @@ void PenDown(HWND hwnd, ListBoxState& s, Point p) {
 }
 
 void Scroll(HWND hwnd, ListBoxState& s, int code, int thumb) {
-    const int page = VisibleCount(hwnd, s);
-    switch (code) {
-        case SB_LINEUP:
-            SetTop(hwnd, s, s.top - 1);
-            break;
-        case SB_LINEDOWN:
-            SetTop(hwnd, s, s.top + 1);
-            break;
-        case SB_PAGEUP:
-            SetTop(hwnd, s, s.top - page);
-            break;
-        case SB_PAGEDOWN:
-            SetTop(hwnd, s, s.top + page);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            SetTop(hwnd, s, thumb);
-            break;
-        case SB_TOP:
-            SetTop(hwnd, s, 0);
-            break;
-        case SB_BOTTOM:
-            SetTop(hwnd, s, s.list.Count());
-            break;
-        default:
-            break;
+    int top = s.top;
+    if (TopRowForScrollCode(code, thumb, s.top, VisibleCount(hwnd, s), s.list.Count(), &top)) {
+        SetTop(hwnd, s, top);
     }
 }
 
