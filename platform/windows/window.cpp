@@ -21,7 +21,7 @@ namespace {
 
 int AllocateSlot() {
     for (int i = 1; i < detail::kMaxWindows; ++i) {
-        if (!Windows.windows[i].inUse) {
+        if (!Windows.records[i].inUse) {
             return i;
         }
     }
@@ -102,23 +102,6 @@ void SendDestroyTree(HWND hwnd) {
     }
 }
 
-// The topmost visible window takes over the activation; an enabled one
-// first, else a disabled one (an owner whose dialog is just closing, and
-// which is enabled again right after).
-void ActivateNextTopLevel() {
-    for (const bool needEnabled : {true, false}) {
-        for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
-            const WindowRecord* w = Find(*it);
-            if (w != nullptr && !w->destroying && detail::IsStyleVisible(*w) &&
-                (w->exStyle & WS_EX_NOACTIVATE) == 0 &&
-                (!needEnabled || (w->style & WS_DISABLED) == 0)) {
-                SetActiveWindow(*it);
-                return;
-            }
-        }
-    }
-}
-
 }  // namespace
 
 HWND CreateWindow(const char16_t* className, const char16_t* title, std::uint32_t style, int x,
@@ -134,7 +117,7 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, std::uint32_
     if (slot < 0) {
         return {};
     }
-    WindowRecord& w = Windows.windows[slot];
+    WindowRecord& w = Windows.records[slot];
     w.inUse = true;
     w.classIndex = classIndex;
     w.procedure = Windows.classes[classIndex].procedure;
@@ -225,7 +208,7 @@ bool DestroyWindow(HWND hwnd) {
     MarkScreenDirty();
     if (wasActive) {
         Windows.active = {};
-        ActivateNextTopLevel();
+        detail::ActivateTopmostOther(hwnd);
     }
     return true;
 }

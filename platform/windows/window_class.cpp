@@ -48,7 +48,7 @@ bool UnregisterClass(const char16_t* className) {
     if (index < 0) {
         return false;
     }
-    for (const auto& w : Windows.windows) {
+    for (const auto& w : Windows.records) {
         if (w.inUse && w.classIndex == index) {
             return false;  // still in use
         }

@@ -13,10 +13,11 @@ using detail::Find;
 using detail::WindowRecord;
 using detail::Windows;
 
-namespace {
-
-// As when a window is destroyed: an enabled window first, else any visible.
-void ActivateTopmostOther(HWND leaving) {
+// The topmost visible window other than `leaving` takes over the
+// activation: an enabled one first, else a disabled one (an owner whose
+// dialog is just closing, and which is enabled again right after); none
+// when there is none.
+void detail::ActivateTopmostOther(HWND leaving) {
     for (const bool needEnabled : {true, false}) {
         for (auto it = Windows.zOrder.rbegin(); it != Windows.zOrder.rend(); ++it) {
             const WindowRecord* w = Find(*it);
@@ -30,8 +31,6 @@ void ActivateTopmostOther(HWND leaving) {
     }
     SetActiveWindow({});
 }
-
-}  // namespace
 
 bool ShowWindow(HWND hwnd, int showCommand) {
     WindowRecord* w = Find(hwnd);
@@ -59,7 +58,7 @@ bool ShowWindow(HWND hwnd, int showCommand) {
             if (!detail::IsTopLevel(*w)) {
                 detail::DamageUnder(hwnd, w->rect);
             } else if (Windows.active == hwnd) {
-                ActivateTopmostOther(hwnd);
+                detail::ActivateTopmostOther(hwnd);
             }
         }
         MarkScreenDirty();

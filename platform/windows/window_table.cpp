@@ -6,12 +6,12 @@
 namespace wf::detail {
 
 HWND HandleOf(int index) {
-    return SlotHandle<HWND>(index, Windows.windows[index].generation);
+    return SlotHandle<HWND>(index, Windows.records[index].generation);
 }
 
 WindowRecord* Find(HWND hwnd) {
     // Bit 0 is a flag some callers pass along, not part of the handle.
-    return FindSlot(Windows.windows, HWND{hwnd.value & ~1u});
+    return FindSlot(Windows.records, HWND{hwnd.value & ~1u});
 }
 
 HWND SurfaceOwner(HWND hwnd) {
@@ -147,7 +147,7 @@ void DamageUnder(HWND child, const Rect& rectInParent) {
 }
 
 bool AnyDamage() {
-    for (const auto& w : Windows.windows) {
+    for (const auto& w : Windows.records) {
         if (w.inUse && !w.damage.IsEmpty()) {
             return true;
         }
@@ -204,7 +204,7 @@ void ResetWindowTables() {
     for (auto& c : Windows.classes) {
         c = ClassRecord{};
     }
-    for (auto& w : Windows.windows) {
+    for (auto& w : Windows.records) {
         ClearSlot(w);  // old handles stay stale across resets
     }
     Windows.zOrder.clear();

@@ -49,7 +49,7 @@ struct WindowRecord {
 
 struct WindowTables {
     std::array<ClassRecord, kMaxClasses> classes;
-    std::array<WindowRecord, kMaxWindows> windows;
+    std::array<WindowRecord, kMaxWindows> records;
     std::vector<HWND> zOrder;  // top-level windows, bottom first
     std::uint64_t nextSerial = 1;
     HWND focus;
@@ -77,6 +77,9 @@ Point SurfaceOrigin(HWND hwnd);
 // Where a window context may draw, in surface coordinates; empty when the
 // window or an ancestor is hidden.
 ClipRegion VisibleRegion(HWND hwnd);
+// The topmost visible window other than `leaving` takes over the activation
+// (window_state.cpp); used when the active window is hidden or destroyed.
+void ActivateTopmostOther(HWND leaving);
 
 // Damage bookkeeping used by window changes.
 void AddDamage(HWND hwnd, const Rect& clientRect, bool erase);

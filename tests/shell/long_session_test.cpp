@@ -110,7 +110,7 @@ Footprint Measure() {
     f.rssKb = StatusKb("VmRSS:");
     f.peakKb = StatusKb("VmHWM:");
     f.descriptors = OpenDescriptors();
-    f.windows = InUse(detail::Windows.windows);
+    f.windows = InUse(detail::Windows.records);
     f.timers = InUse(detail::Queue.timers);
     f.menus = InUse(detail::Menus);
     f.drawingObjects = InUse(detail::Gdi.objects);
