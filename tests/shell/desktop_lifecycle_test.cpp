@@ -163,7 +163,7 @@ TEST(DesktopRestartTest, AStartAfterSigkillTakesOverTheStaleSocket) {
     EXPECT_EQ(record.at("restarted"), "yes") << err;
     EXPECT_EQ(record.at("handover"), "0");
     EXPECT_EQ(record.at("windows"), "1");
-    EXPECT_EQ(record.at("status"), std::to_string(128 + SIGTERM));
+    EXPECT_EQ(record.at("status"), std::to_string(128 + SIGTERM)) << err;
     EXPECT_EQ(record.at("socket"), "gone");
 }
 
