@@ -2,7 +2,7 @@
 
 #include "core/result_buffer.h"
 #include "core/search_options.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

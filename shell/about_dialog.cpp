@@ -11,8 +11,8 @@
 #include "shell/dialog_controls.h"
 #include "shell/edit_context_menu.h"
 #include "shell/main_window.h"
-#include "shell/texts/help_texts.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/help_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

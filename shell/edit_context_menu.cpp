@@ -9,7 +9,7 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "shell/main_window.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 #include "view/tap_and_hold.h"
 
 namespace wf {

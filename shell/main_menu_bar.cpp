@@ -9,7 +9,7 @@
 #include "platform/windows/message_queue.h"
 #include "resources/program_resources.h"
 #include "shell/main_window.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

@@ -10,7 +10,7 @@
 #include "platform/shell/handheld_shell.h"
 #include "platform/shell/input_panel.h"  // SetInputPanelVisible, for the dialogs
 #include "platform/windows/handles.h"
-#include "shell/texts/interface_texts.h"  // kProgramName
+#include "texts/interface_texts.h"  // kProgramName
 #include "view/view_resources.h"
 
 namespace wf {

@@ -2,12 +2,12 @@
 
 #include "core/result_buffer.h"
 #include "core/shared_buffers.h"
-#include "output/scratchpad_commands.h"
 #include "output/scratchpad_path.h"
 #include "platform/menus/menu.h"
 #include "platform/menus/track_popup.h"
 #include "platform/windows/window.h"
-#include "shell/texts/interface_texts.h"
+#include "shell/scratchpad_commands.h"
+#include "texts/interface_texts.h"
 #include "view/pen_selection.h"
 #include "view/selection_copy.h"
 #include "view/tap_and_hold.h"
@@ -41,8 +41,8 @@ int TrackSelectionMenu(HWND window, int x, int y) {
     const HMENU menu = BuildSelectionMenu();
     Rect frame;
     GetWindowRect(window, &frame);
-    const int command =
-        TrackPopupMenu(menu, kSelectionMenuFlags, frame.left + x, frame.top + y, 0, window, nullptr);
+    const int command = TrackPopupMenu(menu, kSelectionMenuFlags, frame.left + x, frame.top + y, 0,
+                                       window, nullptr);
     DestroyMenu(menu);
     return command;
 }

@@ -10,7 +10,7 @@
 #include "shell/main_menu_bar.h"
 #include "shell/message_pump.h"
 #include "shell/task_bar_block.h"
-#include "shell/texts/scan_status_text.h"
+#include "texts/scan_status_text.h"
 #include "view/list_metrics.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_layout.h"

@@ -17,7 +17,7 @@
 #include "shell/dialog_controls.h"
 #include "shell/edit_context_menu.h"
 #include "shell/search_history.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 #include "view/selection_copy.h"
 
 namespace wf {

@@ -31,8 +31,8 @@
 #include "shell/settings_dialog_add.h"
 #include "shell/settings_dialog_fields.h"
 #include "shell/settings_dialog_tabs.h"
-#include "shell/texts/interface_texts.h"
-#include "shell/texts/settings_save_text.h"
+#include "texts/interface_texts.h"
+#include "texts/settings_save_text.h"
 
 namespace wf {
 
@@ -110,7 +110,8 @@ INT_PTR OnInitDialog(HWND dialog, WPARAM firstFocus) {
                     static_cast<int>(kSettingsEditFields.size()));
     InitShellDialog(dialog, SHIDIF_SIPDOWN);
     const HWND list = GetDlgItem(dialog, kDictionaryListId);
-    if (SendMessage(list, LB_GETCOUNT, 0, 0) > 0 && HWND::FromParam(static_cast<std::intptr_t>(firstFocus)) != list) {
+    if (SendMessage(list, LB_GETCOUNT, 0, 0) > 0 &&
+        HWND::FromParam(static_cast<std::intptr_t>(firstFocus)) != list) {
         SetFocus(list);
         return 0;
     }
@@ -160,8 +161,7 @@ INT_PTR OnStaticColor(WPARAM context, LPARAM control) {
 }
 
 INT_PTR OnSpin(HWND dialog, WPARAM wParam, LPARAM control) {
-    const bool maxHits =
-        HWND::FromParam(control) == GetDlgItem(dialog, kSettingsMaxHitsSpinId);
+    const bool maxHits = HWND::FromParam(control) == GetDlgItem(dialog, kSettingsMaxHitsSpinId);
     FormatWide(WideScratch.data(), WideScratch.size(), u"%d", static_cast<int>(HIWORD(wParam)));
     SetDlgItemText(dialog, maxHits ? kSettingsMaxHitsFieldId : kSettingsFontSizeFieldId,
                    WideScratch.data());
@@ -188,8 +188,8 @@ INT_PTR OnNotify(HWND dialog, LPARAM lParam) {
     }
     if (header->code == TCN_SELCHANGE) {
         CommitEntryName(dialog, -1);
-        ShowSettingsTab(dialog, static_cast<int>(
-                                    SendDlgItemMessage(dialog, kSettingsTabsId, TCM_GETCURSEL, 0, 0)));
+        ShowSettingsTab(dialog, static_cast<int>(SendDlgItemMessage(dialog, kSettingsTabsId,
+                                                                    TCM_GETCURSEL, 0, 0)));
     } else if (header->code == TCN_KEYDOWN) {
         MoveFocusFromTabs(dialog, reinterpret_cast<const NMTCKEYDOWN*>(lParam)->wVKey);
     }
@@ -250,8 +250,8 @@ void InitSettingsDialog(HWND dialog) {
 
 INT_PTR SettingsCommand(HWND dialog, std::uint32_t command) {
     if (command == kSelectorChangedCommand) {
-        CommitEntryName(dialog, static_cast<int>(SendDlgItemMessage(
-                                    dialog, kDictionarySelectorId, CB_GETCURSEL, 0, 0)));
+        CommitEntryName(dialog, static_cast<int>(SendDlgItemMessage(dialog, kDictionarySelectorId,
+                                                                    CB_GETCURSEL, 0, 0)));
         command = kSelectCommand;
     } else if (command == static_cast<std::uint32_t>(kAddDictionaryButtonId)) {
         command = kAddCommand;

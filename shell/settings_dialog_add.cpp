@@ -11,7 +11,7 @@
 #include "settings/settings_edit.h"
 #include "shell/settings_dialog_fields.h"
 #include "shell/settings_dialog_tabs.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

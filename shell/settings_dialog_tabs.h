@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/windows/handles.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

@@ -13,7 +13,7 @@ if [ ! -f "$build_dir/compile_commands.json" ]; then
 fi
 
 root="$(pwd)"
-ours="^$root/(bench|core|output|platform|resources|settings|shell|tests|tools|view)/"
+ours="^$root/(bench|core|output|platform|resources|settings|shell|tests|texts|tools|view)/"
 # run-clang-tidy fails when any file has a naming error (WarningsAsErrors).
 if ! run-clang-tidy -quiet -j "$(nproc)" -p "$build_dir" -header-filter="$ours" "$ours" \
         >"$build_dir/naming-check.log" 2>&1; then

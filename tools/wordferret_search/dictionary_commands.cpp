@@ -10,7 +10,7 @@
 #include "settings/settings_image.h"
 #include "settings/settings_parser.h"
 #include "settings/settings_save.h"
-#include "shell/texts/settings_save_text.h"
+#include "texts/settings_save_text.h"
 #include "tools/wordferret_search/settings_startup.h"
 #include "tools/wordferret_search/wide_output.h"
 

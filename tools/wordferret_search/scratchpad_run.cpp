@@ -10,7 +10,7 @@
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "settings/program_paths.h"
-#include "shell/texts/scan_status_text.h"
+#include "texts/scan_status_text.h"
 #include "tools/wordferret_search/export_file.h"
 #include "tools/wordferret_search/search_command.h"
 #include "tools/wordferret_search/terminal_output.h"

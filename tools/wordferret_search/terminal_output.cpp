@@ -12,7 +12,7 @@
 #include "core/shared_buffers.h"
 #include "output/scratchpad_append.h"
 #include "platform/text/utf_conversion.h"
-#include "shell/texts/scan_status_text.h"
+#include "texts/scan_status_text.h"
 #include "tools/wordferret_search/wide_output.h"
 
 namespace wf::cli {

@@ -9,7 +9,6 @@
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "output/csv_export.h"
-#include "output/export_command.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/combo_box.h"
 #include "platform/dialogs/file_dialog.h"
@@ -19,7 +18,8 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
-#include "tests/output/output_window_fixture.h"
+#include "shell/export_command.h"
+#include "tests/shell/output_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 
 namespace wf::test {

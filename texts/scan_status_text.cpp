@@ -1,8 +1,8 @@
-#include "shell/texts/scan_status_text.h"
+#include "texts/scan_status_text.h"
 
 #include "core/shared_buffers.h"
 #include "platform/text/formatting.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

@@ -1,5 +1,5 @@
 // The status texts of a scan, as the window and wordferret-search show them.
-#include "shell/texts/scan_status_text.h"
+#include "texts/scan_status_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shell/texts/settings_save_text.h"
+#include "texts/settings_save_text.h"
 
 #include "settings/settings_save.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 namespace wf {
 

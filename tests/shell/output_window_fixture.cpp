@@ -1,4 +1,4 @@
-#include "tests/output/output_window_fixture.h"
+#include "tests/shell/output_window_fixture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 
 #include "core/search_options.h"
 

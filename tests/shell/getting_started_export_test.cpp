@@ -12,7 +12,7 @@
 #include "output/html_export.h"
 #include "platform/files/byte_stream.h"
 #include "shell/getting_started.h"
-#include "tests/output/output_window_fixture.h"
+#include "tests/shell/output_window_fixture.h"
 
 namespace wf::test {
 namespace {

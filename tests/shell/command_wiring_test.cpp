@@ -13,7 +13,7 @@
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
 #include "shell/command_dispatch.h"
-#include "tests/output/output_window_fixture.h"
+#include "tests/shell/output_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 
 namespace wf::test {

@@ -1,4 +1,4 @@
-#include "shell/texts/help_texts.h"
+#include "texts/help_texts.h"
 
 #include "core/search_options.h"
 

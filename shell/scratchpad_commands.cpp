@@ -1,4 +1,4 @@
-#include "output/scratchpad_commands.h"
+#include "shell/scratchpad_commands.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@
 #include "platform/files/file_system.h"
 #include "platform/shell/wait_cursor.h"
 #include "platform/windows/messages.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_layout.h"
 #include "view/result_painting.h"

@@ -1,4 +1,4 @@
-#include "output/export_command.h"
+#include "shell/export_command.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@
 #include "platform/shell/wait_cursor.h"
 #include "platform/text/utf_conversion.h"
 #include "resources/command_ids.h"
-#include "shell/texts/interface_texts.h"
+#include "texts/interface_texts.h"
 #include "view/status_line.h"
 
 namespace wf {
