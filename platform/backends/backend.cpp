@@ -7,6 +7,7 @@
 
 #include "platform/backends/backend_factory.h"
 #include "platform/backends/screen.h"
+#include "platform/windows/window.h"
 
 namespace wf {
 
@@ -30,6 +31,7 @@ Backend& ActiveBackend() {
             backend = detail::MakeHeadlessBackend();
         }
         // Only now: resizing sends messages, which read the clock.
+        SetInterfaceWidth(backend->InterfaceWidth());
         ResizeScreen(backend->InitialScreenSize());
     }
     return *backend;
@@ -46,6 +48,7 @@ bool StartBackend(BackendKind kind) {
         return false;
     }
     Active() = std::move(fresh);
+    SetInterfaceWidth(Active()->InterfaceWidth());
     ResizeScreen(Active()->InitialScreenSize());
     return true;
 }

@@ -34,6 +34,9 @@ class Backend {
     virtual std::uint32_t NowMs() = 0;
     // The screen size the back end starts with; applied once it is active.
     virtual Size InitialScreenSize() const = 0;
+    // The fixed width the interface is sized for (SetInterfaceWidth); 0
+    // lets it follow the screen, as a handheld's does.
+    virtual int InterfaceWidth() const { return 0; }
 
     // The desktop clipboard, where there is one.
     virtual bool SetClipboardText(const std::u16string& /*text*/) { return false; }

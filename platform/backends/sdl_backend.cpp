@@ -11,6 +11,7 @@
 #include "platform/backends/backend_factory.h"
 #include "platform/backends/display_loss.h"
 #include "platform/backends/screen.h"
+#include "platform/backends/screen_zoom.h"
 #include "platform/fonts/font_face.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/input.h"
@@ -114,7 +115,8 @@ class SdlBackend final : public Backend {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         screen_ = settings.screen;
-        zoom_ = settings.zoom > 0 ? settings.zoom : ChooseZoom(screen_);
+        interfaceWidth_ = settings.interfaceWidth;
+        zoom_ = ChooseZoom(ReadZoomSources(settings.zoom), screen_);
         window_ = SDL_CreateWindow("Wordferret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screen_.cx * zoom_, screen_.cy * zoom_, SDL_WINDOW_RESIZABLE);
         if (window_ == nullptr) {
@@ -173,6 +175,7 @@ class SdlBackend final : public Backend {
 
     std::uint32_t NowMs() override { return SDL_GetTicks(); }
     Size InitialScreenSize() const override { return screen_; }
+    int InterfaceWidth() const override { return interfaceWidth_; }
 
     bool SetClipboardText(const std::u16string& text) override {
         std::string utf8;
@@ -214,7 +217,9 @@ class SdlBackend final : public Backend {
         SDL_SetCursor(on ? waitCursor_ : arrowCursor_);
     }
 
-    void RaiseDesktopWindow() override { SDL_RaiseWindow(window_); }
+    void RaiseDesktopWindow() override {
+        SDL_RaiseWindow(window_);
+    }
 
     void SetDesktopIcon(const Surface& icon) override {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -229,9 +234,8 @@ class SdlBackend final : public Backend {
   private:
     static bool ToUtf8(const std::u16string& text, std::string* utf8) {
         utf8->assign(text.size() * 3 + 1, '\0');
-        const std::size_t n = Utf16ToUtf8(text.data(), text.size(),
-                                          reinterpret_cast<std::uint8_t*>(utf8->data()),
-                                          utf8->size());
+        const std::size_t n = Utf16ToUtf8(
+            text.data(), text.size(), reinterpret_cast<std::uint8_t*>(utf8->data()), utf8->size());
         if (n == 0 && !text.empty()) {
             return false;
         }
@@ -239,13 +243,23 @@ class SdlBackend final : public Backend {
         return true;
     }
 
-    static int ChooseZoom(Size screen) {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= screen.cy * 2 + 64 &&
-            usable.w >= screen.cx * 2) {
-            return 2;
+    static ZoomSources ReadZoomSources(int requested) {
+        ZoomSources sources;
+        sources.requested = requested;
+        if (requested > 0) {
+            return sources;
         }
-        return 1;
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+            sources.resources = ReadXResources();
+        }
+        if (const char* gdk = std::getenv("GDK_SCALE")) {
+            sources.gdkScale = gdk;
+        }
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            sources.usable = {usable.w, usable.h};
+        }
+        return sources;
     }
 
     bool MakeTexture() {
@@ -273,7 +287,9 @@ class SdlBackend final : public Backend {
         lastPresent_ = SDL_GetTicks();
     }
 
-    Point ToScreen(int x, int y) const { return {x / zoom_, y / zoom_}; }
+    Point ToScreen(int x, int y) const {
+        return {x / zoom_, y / zoom_};
+    }
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
@@ -352,6 +368,7 @@ class SdlBackend final : public Backend {
     SDL_Cursor* arrowCursor_ = nullptr;
     Size screen_;
     int zoom_ = 1;
+    int interfaceWidth_ = kHandheldInterfaceWidth;
     std::uint32_t lastPresent_ = 0;
 };
 
@@ -377,7 +394,9 @@ bool ParseScreenSize(const char* text, Size* size) {
 
 SdlSettings ReadSdlSettings() {
     SdlSettings settings;
-    ParseScreenSize(std::getenv("WF_SCREEN_SIZE"), &settings.screen);
+    if (ParseScreenSize(std::getenv("WF_SCREEN_SIZE"), &settings.screen)) {
+        settings.interfaceWidth = std::min(settings.screen.cx, kHandheldInterfaceWidth);
+    }
     if (const char* zoom = std::getenv("WF_ZOOM")) {
         char* end = nullptr;
         const long z = std::strtol(zoom, &end, 10);

@@ -2,13 +2,15 @@
 //
 // Settings from the environment:
 //   WF_SCREEN_SIZE=WxH  screen size in handheld pixels (default 480x640);
-//   WF_ZOOM=N           integer zoom 1-8 (default 2 when the desktop has
-//                       room for it, else 1);
+//   WF_ZOOM=N           integer zoom 1-8 (default from the desktop:
+//                       screen_zoom.h);
 //   WF_RENDERER=accelerated  ask SDL for an accelerated renderer (a GPU, or
 //                       whatever OpenGL the system offers) instead of the
 //                       default software renderer.
 // The left mouse button is the pen, the right button a pen-down that
-// counts as tap-and-hold at once. Keys become virtual-key codes, typed text
+// counts as tap-and-hold at once. The interface is drawn at the size of a
+// handheld 480 pixels wide (narrower when WF_SCREEN_SIZE asks for a smaller
+// handheld), whatever size the window is given later. Keys become virtual-key codes, typed text
 // WM_CHAR. Resizing the desktop window resizes the screen; closing it asks
 // the oldest top-level window to close. While idle the back end sleeps in
 // SDL_WaitEvent. A broken X connection ends the process (display_loss.h).
@@ -18,9 +20,13 @@
 
 namespace wf {
 
+// The width of the handheld whose interface sizes a desktop window shows.
+inline constexpr int kHandheldInterfaceWidth = 480;
+
 struct SdlSettings {
     Size screen{480, 640};
-    int zoom = 0;  // 0: choose from the desktop size
+    int interfaceWidth = kHandheldInterfaceWidth;  // see GetInterfaceWidth
+    int zoom = 0;                                  // 0: choose from the desktop
     bool accelerated = false;
 };
 

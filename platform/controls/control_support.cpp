@@ -86,8 +86,7 @@ HFONT ControlFont(HFONT assigned) {
 }
 
 int UiFontPixelHeight() {
-    const Size screen = GetScreenSize();
-    return std::max(11, screen.cx * 11 / 320);
+    return std::max(11, GetInterfaceWidth() * 11 / 320);
 }
 
 HFONT GetUiFont() {
@@ -295,9 +294,8 @@ void DrawButtonFace(HDC hdc, const Rect& r, bool pressed) {
 }
 
 int ScrollBarWidth() {
-    // Follows the screen width, as the dialog font does.
-    const Size screen = GetScreenSize();
-    return std::max(13, screen.cx / 24);
+    // Follows the interface width, as the dialog font does.
+    return std::max(13, GetInterfaceWidth() / 24);
 }
 
 }  // namespace wf

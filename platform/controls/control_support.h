@@ -67,8 +67,9 @@ class ControlFontContext {
     HGDIOBJ old_;
 };
 // The interface font of dialogs, menus and the menu bar: DejaVu Sans (or
-// the test font) at a pixel height that follows the screen width, 11 on a
-// 240-pixel handheld screen. Shared; never to be deleted by the caller.
+// the test font) at a pixel height that follows the interface width
+// (GetInterfaceWidth), 11 on a 240-pixel handheld screen, 16 at 480. Shared; never to be deleted by
+// the caller.
 int UiFontPixelHeight();
 HFONT GetUiFont();
 

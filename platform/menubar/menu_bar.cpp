@@ -69,10 +69,10 @@ void LayOutButtons(HWND hwnd, MenuBarState& s) {
     DeleteDC(hdc);
 }
 
-// The bar's height follows the interface font, which follows the screen's
-// width. An owner fitted above the old bar (its bottom where the old bar's
-// top would lie on the new screen) is refitted above the new one, so that
-// it neither runs under the bar nor leaves a gap.
+// The bar's height follows the interface font, which follows the interface
+// width (on a handheld, the screen's). An owner fitted above the old bar (its bottom where the old
+// bar's top would lie on the new screen) is refitted above the new one, so that it neither runs
+// under the bar nor leaves a gap.
 void PlaceBar(HWND hwnd) {
     const Size screen = GetScreenSize();
     const int h = BarHeight();

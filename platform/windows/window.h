@@ -200,5 +200,13 @@ HWND GetCapture();
 
 // ---- Screen ----------------------------------------------------------------------
 Size GetScreenSize();
+// The width the interface's sizes (its font, the scroll bars, the menu bar)
+// are derived from, as on a handheld, where a wider screen means finer
+// pixels. A handheld's screen is the device's own, so by default the width
+// follows it; a desktop window fixes it once at start, so that resizing the
+// window changes only how much fits and never how big things are drawn.
+int GetInterfaceWidth();
+// Fixes that width (0: follow the screen's width again).
+void SetInterfaceWidth(int width);
 
 }  // namespace wf

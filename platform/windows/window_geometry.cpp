@@ -211,4 +211,13 @@ Size GetScreenSize() {
     return Windows.screen;
 }
 
+int GetInterfaceWidth() {
+    ActiveBackend();  // the back end may fix the width
+    return Windows.interfaceWidth > 0 ? Windows.interfaceWidth : Windows.screen.cx;
+}
+
+void SetInterfaceWidth(int width) {
+    Windows.interfaceWidth = std::max(width, 0);
+}
+
 }  // namespace wf

@@ -211,6 +211,7 @@ void ResetWindowTables() {
     Windows.focus = {};
     Windows.active = {};
     Windows.capture = {};
+    Windows.interfaceWidth = 0;
 }
 
 }  // namespace wf::detail

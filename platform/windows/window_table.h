@@ -56,6 +56,7 @@ struct WindowTables {
     HWND active;
     HWND capture;
     Size screen{480, 640};
+    int interfaceWidth = 0;  // 0: the interface follows the screen's width
 };
 
 inline WindowTables Windows;

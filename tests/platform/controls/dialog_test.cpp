@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "controls_fixture.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_classes.h"
+#include "platform/controls/control_support.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/tab_control.h"
@@ -377,6 +379,39 @@ TEST_F(DialogTest, ADialogWiderThanTheScreenIsNarrowedToFit) {
         EXPECT_EQ(button.left - dialog.left, c.buttonLeft) << c.screen.cx;
         EXPECT_LE(button.right, dialog.right - 1) << c.screen.cx;
     }
+}
+
+// A desktop window fixes the interface width: a window grown to desktop
+// size shows the dialog at the size it had on the handheld screen, centred
+// on the larger window, where following the screen would have grown it.
+TEST_F(DialogTest, AFixedInterfaceWidthKeepsADialogsSizeWhenTheScreenGrows) {
+    const auto openDialog = [&] {
+        Rect dialog;
+        Rect field;
+        Script({[&] {
+            GetWindowRect(GetActiveWindow(), &dialog);
+            GetWindowRect(Item(4001), &field);
+            InjectKeyPress(VK_ESCAPE);
+        }});
+        DialogBoxIndirectParam(kTemplate, parent_, SearchLikeProc, 0);
+        return std::pair{dialog, field};
+    };
+    const auto [handheldDialog, handheldField] = openDialog();
+    const int uiFont = UiFontPixelHeight();
+
+    SetInterfaceWidth(480);
+    InjectScreenResize({1200, 980});
+    RunUntilIdle();
+    EXPECT_EQ(UiFontPixelHeight(), uiFont);
+    const auto [dialog, field] = openDialog();
+    EXPECT_EQ(dialog.Width(), handheldDialog.Width());
+    EXPECT_EQ(dialog.Height(), handheldDialog.Height());
+    EXPECT_EQ(field.Height(), handheldField.Height());
+    EXPECT_EQ(dialog.left, (1200 - dialog.Width()) / 2);
+
+    // Following the screen again, as a handheld does, grows everything.
+    SetInterfaceWidth(0);
+    EXPECT_GT(UiFontPixelHeight(), uiFont * 2);
 }
 
 TEST_F(DialogTest, ItemHelpersAndTheDefaultButtonByIdWork) {
