@@ -34,8 +34,8 @@ constexpr DialogItemTemplate kSettingsDialogItems[] = {
     {kAddButtonId, kButtonClass, u"", kPushButton, 6, 25, 58, 11},
     {kAddDictionaryButtonId, kButtonClass, u"", kPushButton, 6, 25, 129, 11},
     {kDeleteButtonId, kButtonClass, u"", kPushButton, 77, 25, 58, 11},
-    {kDictionaryListId, kListBoxClass, u"", LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 6,
-     38, 129, 45},
+    {kDictionaryListId, kListBoxClass, u"", LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 6, 38,
+     129, 45},
     {kReadMeHintId, kStaticClass, u"", SS_CENTER | SS_NOTIFY, 6, 85, 129, 8},
     // Dictionary Details
     {kSettingsNameLabelId, kStaticClass, u"", SS_LEFT, 5, 27, 28, 8},

@@ -17,7 +17,8 @@
 
 namespace wf {
 
-inline constexpr std::size_t kFieldTextUnits = 1024;  // what a field is read as, terminator included
+inline constexpr std::size_t kFieldTextUnits =
+    1024;  // what a field is read as, terminator included
 using FieldText = std::array<char16_t, kFieldTextUnits>;
 
 inline constexpr int kNoChoice = -1;  // a selector or list with nothing selected
@@ -25,8 +26,8 @@ inline constexpr int kNoChoice = -1;  // a selector or list with nothing selecte
 struct SettingsFields : DictionaryListSink {
     // Dictionary details
     FieldText name{};
-    FieldText title{};  // the start message
-    PathBuffer file{};  // shown only: the dictionary path is the working profile's
+    FieldText title{};         // the start message
+    PathBuffer file{};         // shown only: the dictionary path is the working profile's
     int type = kNoChoice;      // 0 Vark, 1 LingoPad
     int encoding = kNoChoice;  // 0 UTF-8, 1 ISO-8859-1
     // Search dialog

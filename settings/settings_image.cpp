@@ -66,7 +66,8 @@ bool InsertImageBytes(std::size_t offset, const std::uint8_t* bytes, std::size_t
     if (offset > SettingsImageLength || count >= kBlockBufferSize - SettingsImageLength) {
         return false;
     }
-    std::memmove(&SettingsImage[offset + count], &SettingsImage[offset], SettingsImageLength - offset);
+    std::memmove(&SettingsImage[offset + count], &SettingsImage[offset],
+                 SettingsImageLength - offset);
     std::memcpy(&SettingsImage[offset], bytes, count);
     SettingsImageLength += count;
     return true;

@@ -36,8 +36,9 @@ inline SettingsImageState SettingsImageCompleteness = SettingsImageState::Whole;
 inline DictionaryProfile WorkingProfile{};
 
 // n >= 0: entry n is in edit, list position n is block n of the image.
-inline constexpr std::int32_t kEditPendingNew = -1;  // a new entry at list position 0, not in the image
-inline constexpr std::int32_t kEditNone = -2;        // nothing is stored back
+inline constexpr std::int32_t kEditPendingNew =
+    -1;                                        // a new entry at list position 0, not in the image
+inline constexpr std::int32_t kEditNone = -2;  // nothing is stored back
 inline constexpr std::int32_t kEditStartAction = -3;  // confirmed; the caller runs the start action
 inline std::int32_t EditIndex = kEditNone;
 

@@ -52,8 +52,9 @@ bool ChooseEncoding(Encoding* encoding) {
     if (error != ConversionError::None) {
         return false;
     }
-    *encoding = {FitsLatin1(ResultBuffer.data(), units) ? StoredForm::Latin1 : StoredForm::WithMarker,
-                 units};
+    *encoding = {
+        FitsLatin1(ResultBuffer.data(), units) ? StoredForm::Latin1 : StoredForm::WithMarker,
+        units};
     return true;
 }
 
@@ -119,8 +120,7 @@ int ReplaceSettingsFile(const Encoding& encoding, std::uint32_t mode) {
     folder[static_cast<std::size_t>(separator > 0 ? separator : 1)] = 0;
 
     LongPath temporary{};
-    if (!CreateTemporaryFile(folder.data(), kTemporaryPrefix, temporary.data(),
-                             temporary.size())) {
+    if (!CreateTemporaryFile(folder.data(), kTemporaryPrefix, temporary.data(), temporary.size())) {
         return kSaveOpenFailed;
     }
     int error = WriteFileContent(temporary.data(), encoding);

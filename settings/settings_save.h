@@ -20,7 +20,8 @@ inline constexpr int kSavePermissionsFailed = -2;  // the old permission bits co
 inline constexpr int kSaveWriteFailed = -3;        // fewer bytes reached the disk than given
 inline constexpr int kSaveOpenFailed = -4;         // no file could be made or opened to write to
 inline constexpr int kSaveImageTooLarge = -5;      // the image does not hold the whole file
-inline constexpr int kSaveImageUnreadable = -6;    // the file could not be read when the dialog opened
+inline constexpr int kSaveImageUnreadable =
+    -6;  // the file could not be read when the dialog opened
 
 inline int SettingsSaveError = 0;
 

@@ -8,8 +8,8 @@
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
-#include "shell/main_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/main_window.h"
 #include "view/list_scroll_bar.h"
 #include "view/view_resources.h"
 

@@ -5,8 +5,7 @@
 namespace wf {
 
 bool IsTapAndHold(HWND window, int x, int y) {
-    return RecognizeTapAndHold(window, {x, y}, SHRG_RETURNCMD | SHRG_LONGDELAY) ==
-           GN_CONTEXTMENU;
+    return RecognizeTapAndHold(window, {x, y}, SHRG_RETURNCMD | SHRG_LONGDELAY) == GN_CONTEXTMENU;
 }
 
 }  // namespace wf

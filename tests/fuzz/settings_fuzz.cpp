@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingSink sink;
     std::int32_t blockP = requestedP;
     std::int32_t blockQ = requestedQ;
-    const std::int32_t result = wf::ParseSettings(length, &blockP, &blockQ, &sink, profile.Fields());
+    const std::int32_t result =
+        wf::ParseSettings(length, &blockP, &blockQ, &sink, profile.Fields());
     const auto image = static_cast<std::int32_t>(length);
     const bool qInRange = requestedQ < 0 ? blockQ == requestedQ : blockQ >= 0 && blockQ <= image;
     if (blockP < 0 || blockP > image || !qInRange ||

@@ -143,8 +143,9 @@ TEST_F(ProfileBlockStoreTest, PathIsRelativeOnlyInsideTheProgramFolder) {
     for (const Case& c : cases) {
         SetWorkingPath(c.path);
         SettingsFields fields = test::DefaultFields(u"");
-        const std::string expected = "\r\n\r\n[" + test::ToUtf8(c.name) + "]\r\nDataBase=" +
-                                     test::ToUtf8(c.written) + "\r\nFontSize=12" + kTail;
+        const std::string expected = "\r\n\r\n[" + test::ToUtf8(c.name) +
+                                     "]\r\nDataBase=" + test::ToUtf8(c.written) +
+                                     "\r\nFontSize=12" + kTail;
         EXPECT_EQ(Block(fields), expected) << test::ToUtf8(c.path);
     }
 }
@@ -192,8 +193,8 @@ TEST_F(ProfileBlockStoreTest, SplicesTheEntryInEdit) {
          kConfirmCommand, AtTop("e") + a + b, u"a.txt"},
         {"add rewrites the entry in edit at its place", a + b + c, 1, 1, kAddCommand,
          a + Stored("e") + c, u"b.txt"},
-        {"nothing in edit: select only loads", a + b + c, kEditNone, 2, kSelectCommand,
-         a + b + c, u"c.txt"},
+        {"nothing in edit: select only loads", a + b + c, kEditNone, 2, kSelectCommand, a + b + c,
+         u"c.txt"},
         {"nothing in edit: confirm stores nothing", a + b, kEditNone, 0, kConfirmCommand, a + b,
          u"a.txt"},
         // A Delete removes no line breaks: the next header keeps its own line.
@@ -203,15 +204,15 @@ TEST_F(ProfileBlockStoreTest, SplicesTheEntryInEdit) {
         {"deleting the last entry", a + b + c, 2, 2, kDeleteCommand, a + b, u"a.txt"},
         {"deleting the only entry", "#!UTF-8\r\n" + a, 0, 0, kDeleteCommand, "#!UTF-8\r\n",
          u"a.txt"},
-        {"deleting a pending new entry drops it", a + b, kEditPendingNew, 0, kDeleteCommand,
-         a + b, u"a.txt"},
-        {"delete with nothing selected cuts and loads nothing", a + b, 0, kNoChoice,
-         kDeleteCommand, a + b, u""},
+        {"deleting a pending new entry drops it", a + b, kEditPendingNew, 0, kDeleteCommand, a + b,
+         u"a.txt"},
+        {"delete with nothing selected cuts and loads nothing", a + b, 0, kNoChoice, kDeleteCommand,
+         a + b, u""},
         {"the preamble keeps its text but not its trailing line breaks",
          "#!UTF-8\r\n# my dictionaries\r\n\r\n\r\n" + a, 0, 0, kConfirmCommand,
          "#!UTF-8\r\n# my dictionaries" + AtTop("e"), u"a.txt"},
-        {"a block with lines before the next header", a + "; note\n\n" + b, 0, 1,
-         kSelectCommand, AtTop("e") + b, u"b.txt"},
+        {"a block with lines before the next header", a + "; note\n\n" + b, 0, 1, kSelectCommand,
+         AtTop("e") + b, u"b.txt"},
         {"an empty image of a file without the marker", "", kEditPendingNew, 0, kConfirmCommand,
          AtTop("e"), u""},
         {"an empty image of a file with the marker", "#!UTF-8\r\n", kEditPendingNew, 0,
@@ -234,8 +235,7 @@ TEST_F(ProfileBlockStoreTest, SplicesTheEntryInEdit) {
 
 TEST_F(ProfileBlockStoreTest, SelectingTheEntryInEditChangesNothing) {
     const std::string image = "[a]\r\nDataBase=a.txt\r\n";
-    for (const auto& [editIndex, selection] :
-         {std::pair{0, 0}, std::pair{kEditPendingNew, 0}}) {
+    for (const auto& [editIndex, selection] : {std::pair{0, 0}, std::pair{kEditPendingNew, 0}}) {
         SetImage(image);
         EditIndex = editIndex;
         SetWorkingPath(Folder() + u"e.txt");
@@ -352,8 +352,8 @@ TEST_F(ProfileBlockStoreTest, StoredBlockReadsBackAsTheFieldsShowedIt) {
 
 TEST_F(ProfileBlockStoreTest, ShownFontSizeFollowsTheFieldRule) {
     SettingsFields shown;
-    for (const auto& [stored, text] : {std::pair{-12, u"12"}, std::pair{8, u"8"},
-                                       std::pair{16, u"16"}, std::pair{17, u"12"}}) {
+    for (const auto& [stored, text] :
+         {std::pair{-12, u"12"}, std::pair{8, u"8"}, std::pair{16, u"16"}, std::pair{17, u"12"}}) {
         WorkingProfile.fontSize = stored;
         ShowWorkingProfile(shown);
         EXPECT_EQ(std::u16string(shown.fontSize.data()), text) << stored;

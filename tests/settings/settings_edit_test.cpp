@@ -94,7 +94,8 @@ TEST_F(SettingsEditFlowTest, StartActionOnlyForAMissingDictionaryOrADoubleTap) {
         std::uint32_t command;
         std::int32_t editIndex;
     };
-    for (const Case& c : {Case{kConfirmCommand, kEditNone}, Case{kDoubleTapCommand, kEditStartAction}}) {
+    for (const Case& c :
+         {Case{kConfirmCommand, kEditNone}, Case{kDoubleTapCommand, kEditStartAction}}) {
         SettingsFields fields = Open(kThree);
         EXPECT_EQ(ConfirmSettings(fields, c.command), 0);
         EXPECT_EQ(EditIndex, c.editIndex) << c.command;
@@ -124,9 +125,9 @@ TEST_F(SettingsEditFlowTest, LingoPadIsRecognisedByTheExtensionInAnyCase) {
         bool lingoPad;
     };
     const Case cases[] = {
-        {u"/d/x.tdb", true}, {u"/d/x.TDB", true},      {u"/d/x.Tdb", true},
-        {u".tdb", true},     {u"/d/x.tdb.txt", false}, {u"/d/xtdb", false},
-        {u"tdb", false},     {u"", false},             {u"/d/x.txt", false},
+        {u"/d/x.tdb", true},      {u"/d/x.TDB", true}, {u"/d/x.Tdb", true}, {u".tdb", true},
+        {u"/d/x.tdb.txt", false}, {u"/d/xtdb", false}, {u"tdb", false},     {u"", false},
+        {u"/d/x.txt", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsLingoPadFileName(c.path), c.lingoPad) << test::ToUtf8(c.path);
@@ -183,9 +184,10 @@ TEST_F(SettingsEditFlowTest, CancellingTheFileChooserPutsTheEntryBackIntoEdit) {
     SetFieldText(fields.title, u"Second");
     EXPECT_EQ(ConfirmSettings(fields, kConfirmCommand), 0);
     const std::string bytes = SettingsBytes();
-    EXPECT_EQ(bytes.substr(0, bytes.find("[one]")),
-              "#!UTF-8\r\n\r\n[two]\r\nDataBase=/d/two.txt\r\nStartMessage=Second\r\nFontSize=12\r\n"
-              "SwitchLanguage=1\r\n\r\n");
+    EXPECT_EQ(
+        bytes.substr(0, bytes.find("[one]")),
+        "#!UTF-8\r\n\r\n[two]\r\nDataBase=/d/two.txt\r\nStartMessage=Second\r\nFontSize=12\r\n"
+        "SwitchLanguage=1\r\n\r\n");
 }
 
 TEST_F(SettingsEditFlowTest, CancellingASecondAddKeepsThePendingEntry) {

@@ -10,12 +10,12 @@
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "platform/files/file_faults.h"
+#include "platform/system/executable_path.h"
 #include "settings/active_profile.h"
 #include "settings/new_dictionary.h"
 #include "settings/profile_block_store.h"
 #include "settings/settings_edit.h"
 #include "settings/settings_image.h"
-#include "platform/system/executable_path.h"
 #include "tests/settings/settings_test_support.h"
 #include "tests/support/scoped_environment.h"
 
@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 class SettingsSaveTest : public test::SettingsEditTest {
   protected:
     fs::path SettingsFile() const { return dir_ / "wordferret.ini"; }
-    void WriteSettings(std::string_view bytes) const { test::WriteFileBytes(SettingsFile(), bytes); }
+    void WriteSettings(std::string_view bytes) const {
+        test::WriteFileBytes(SettingsFile(), bytes);
+    }
     std::string SettingsBytes() const { return test::ReadFileBytes(SettingsFile()); }
 
     // Starts the program and opens the settings dialog on its settings file.
@@ -100,10 +102,12 @@ TEST_F(SettingsSaveTest, AddingToAMissingFileWritesItDirectly) {
         std::string expected;
     };
     const Case cases[] = {
-        {u"Deutsch", "\r\n\r\n[Deutsch]\r\nDataBase=/d/de.txt\r\nFontSize=12\r\nSwitchLanguage=0"
-                     "\r\n\r\n"},
-        {u"\u0414", "#!UTF-8\r\n\r\n[\xD0\x94]\r\nDataBase=/d/de.txt\r\nFontSize=12\r\n"
-                    "SwitchLanguage=0\r\n\r\n"},
+        {u"Deutsch",
+         "\r\n\r\n[Deutsch]\r\nDataBase=/d/de.txt\r\nFontSize=12\r\nSwitchLanguage=0"
+         "\r\n\r\n"},
+        {u"\u0414",
+         "#!UTF-8\r\n\r\n[\xD0\x94]\r\nDataBase=/d/de.txt\r\nFontSize=12\r\n"
+         "SwitchLanguage=0\r\n\r\n"},
     };
     for (const Case& c : cases) {
         fs::remove(SettingsFile());

@@ -1,8 +1,8 @@
 #include "tests/settings/settings_test_support.h"
 
+#include <stdlib.h>
 #include <algorithm>
 #include <cstring>
-#include <stdlib.h>
 #include <filesystem>
 
 #include "core/core_state_reset.h"

@@ -7,10 +7,10 @@
 
 #include "core/search_options.h"
 #include "platform/menus/menu.h"
-#include "shell/main_window.h"
 #include "shell/main_menu_bar.h"
-#include "tests/shell/main_window_fixture.h"
+#include "shell/main_window.h"
 #include "tests/shell/main_menu_bar_probe.h"
+#include "tests/shell/main_window_fixture.h"
 
 namespace wf::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "resources/command_ids.h"
 #include "settings/program_paths.h"
 #include "shell/main_menu_bar.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/main_menu_bar_probe.h"
+#include "tests/shell/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "view/view_state.h"
 

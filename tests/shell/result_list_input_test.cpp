@@ -119,8 +119,8 @@ class ResultListInputTest : public MainWindowTest {
                 std::array<char16_t, 64> text{};
                 GetMenuString(open->menu, static_cast<UINT>(i), text.data(), 64, MF_BYPOSITION);
                 const UINT state = GetMenuState(open->menu, static_cast<UINT>(i), MF_BYPOSITION);
-                menuItems_.push_back({GetMenuItemID(open->menu, i), (state & MF_GRAYED) != 0,
-                                      text.data()});
+                menuItems_.push_back(
+                    {GetMenuItemID(open->menu, i), (state & MF_GRAYED) != 0, text.data()});
             }
             GetWindowRect(menuWindow, &menuFrame_);
             then();
@@ -212,9 +212,10 @@ TEST_F(ResultListInputTest, KeysScrollTheList) {
     const struct {
         int key;
         int row;
-    } presses[] = {{VK_DOWN, 1},     {VK_NEXT, 1 + page}, {VK_END, maximum},
-                   {VK_DOWN, maximum}, {VK_UP, maximum - 1}, {VK_PRIOR, maximum - 1 - page},
-                   {VK_HOME, 0},      {VK_UP, 0}};
+    } presses[] = {{VK_DOWN, 1},         {VK_NEXT, 1 + page},
+                   {VK_END, maximum},    {VK_DOWN, maximum},
+                   {VK_UP, maximum - 1}, {VK_PRIOR, maximum - 1 - page},
+                   {VK_HOME, 0},         {VK_UP, 0}};
     for (const auto& press : presses) {
         InjectKeyPress(press.key);
         RunUntilIdle();
@@ -247,11 +248,11 @@ TEST_F(ResultListInputTest, TheWheelScrollsThreeRowsANotch) {
         int delta;
         int row;
     } turns[] = {
-        {overList, -WHEEL_DELTA, 23},     // towards the user: down
-        {overList, WHEEL_DELTA, 20},      // away: up
-        {overList, -2 * WHEEL_DELTA, 26}, // two notches at once
-        {overBar, WHEEL_DELTA, 23},       // over the scroll bar too
-        {overList, -WHEEL_DELTA / 2, 23}, // half a notch waits for the other half
+        {overList, -WHEEL_DELTA, 23},      // towards the user: down
+        {overList, WHEEL_DELTA, 20},       // away: up
+        {overList, -2 * WHEEL_DELTA, 26},  // two notches at once
+        {overBar, WHEEL_DELTA, 23},        // over the scroll bar too
+        {overList, -WHEEL_DELTA / 2, 23},  // half a notch waits for the other half
         {overList, -WHEEL_DELTA / 2, 26},
     };
     for (const auto& turn : turns) {
@@ -397,9 +398,13 @@ TEST_P(SelectionPopupTest, OffersWhatTheListAllows) {
 }
 
 const PopupCase kPopupCases[] = {
-    {"HitsWithAScratchpad", -3, true,
+    {"HitsWithAScratchpad",
+     -3,
+     true,
      {{769, false, u"Copy"}, {0, false, u""}, {32768, false, u"Append to Scratchpad"}}},
-    {"HitsWithoutAScratchpad", -3, false,
+    {"HitsWithoutAScratchpad",
+     -3,
+     false,
      {{769, false, u"Copy"}, {0, false, u""}, {32768, true, u"Append to Scratchpad"}}},
     {"TheScratchpadShown", kFillScratchpad, true, {{769, false, u"Copy"}}},
     {"TheHelpTextShown", kFillGettingStarted, true, {{769, false, u"Copy"}}},
@@ -439,8 +444,9 @@ TEST_F(ResultListInputTest, PopupsCopyPutsTheSelectionOnTheClipboard) {
     RunUntilIdle();
     EXPECT_EQ(ClipboardText(), u"aaaa bbbb\r\ncccc");
     EXPECT_GT(SelectionLength, 0) << "the selection stays";
-    EXPECT_EQ(GetFocus(), window_) << "keys reach the list again, focus: "
-                                   << std::string(GetClassName(GetFocus()), GetClassName(GetFocus()) + 5);
+    EXPECT_EQ(GetFocus(), window_)
+        << "keys reach the list again, focus: "
+        << std::string(GetClassName(GetFocus()), GetClassName(GetFocus()) + 5);
     PressWithControl('Q');
     EXPECT_FALSE(IsWindow(window_));
 }

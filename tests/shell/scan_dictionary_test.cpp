@@ -13,12 +13,12 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "settings/program_paths.h"
-#include "shell/main_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/main_window.h"
 #include "shell/scan_dictionary.h"
 #include "shell/startup.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/main_menu_bar_probe.h"
+#include "tests/shell/main_window_fixture.h"
 #include "view/view_state.h"
 
 namespace wf::test {

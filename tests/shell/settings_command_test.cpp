@@ -20,8 +20,8 @@
 #include "settings/active_profile.h"
 #include "shell/command_dispatch.h"
 #include "shell/scan_dictionary.h"
-#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/main_menu_bar_probe.h"
+#include "tests/shell/main_window_fixture.h"
 #include "view/view_resources.h"
 #include "view/view_state.h"
 

@@ -14,8 +14,8 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
-#include "shell/main_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/shell/main_window_fixture.h"
 

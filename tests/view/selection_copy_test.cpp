@@ -69,8 +69,7 @@ const OffsetCase kOffsetCases[] = {
     {"NothingSelected", "@4a  *b \n@6 *c \n", 1, -1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Selections, SelectionContentOffsetTest,
-                         ::testing::ValuesIn(kOffsetCases),
+INSTANTIATE_TEST_SUITE_P(Selections, SelectionContentOffsetTest, ::testing::ValuesIn(kOffsetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CopyCase {

@@ -90,10 +90,8 @@ TEST_F(FileSystemTest, QueriesWhatStandsAtAName) {
         std::uint32_t mode;
     };
     const Case cases[] = {
-        {"file", FileState::Present, 0640},
-        {"link", FileState::Present, 0640},
-        {"dangling", FileState::Missing, 0},
-        {"missing", FileState::Missing, 0},
+        {"file", FileState::Present, 0640},       {"link", FileState::Present, 0640},
+        {"dangling", FileState::Missing, 0},      {"missing", FileState::Missing, 0},
         {"missing/below", FileState::Missing, 0},
     };
     for (const Case& c : cases) {
