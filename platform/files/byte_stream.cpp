@@ -34,9 +34,10 @@ ByteStream::~ByteStream() {
 bool ByteStream::Open(const char16_t* path, OpenMode mode) {
     Close();
     NativePath native{};
-    if (FileServiceFails(kFailOpen) ||
-        (mode != OpenMode::Read && FileServiceFails(kFailOpenForWriting)) ||
-        !ToNativePath(path, native)) {
+    // One question per open, so that a countdown counts opens.
+    const std::uint32_t service =
+        mode == OpenMode::Read ? kFailOpen : kFailOpen | kFailOpenForWriting;
+    if (FileServiceFails(service) || !ToNativePath(path, native)) {
         return false;
     }
     std::FILE* file = std::fopen(native.data(), ModeText(mode));

@@ -21,12 +21,45 @@ inline constexpr std::uint32_t kFailOpenForWriting = 0x400;  // write and append
 // Services that fail while their bit is set.
 inline std::uint32_t FailingFileServices = 0;
 
+// A countdown over the calls of some services: the Nth of them fails, and
+// with everyLater each one after it too. It lets a test fail a call deep
+// inside an operation (the second read of a scan, the third write of a save)
+// without reaching into it from a callback.
+struct FileFaultCountdown {
+    std::uint32_t services = 0;  // 0: no countdown armed
+    int callsLeft = 0;           // the call that fails is the callsLeft-th from now
+    bool everyLater = false;
+};
+inline FileFaultCountdown FileFaultCount{};
+
+// Arms the countdown: of the calls of `services` from now on, the nth (from
+// 1) fails, and with everyLater every one after it.
+inline void FailNthFileCall(std::uint32_t services, int nth, bool everyLater = false) {
+    FileFaultCount = {services, nth, everyLater};
+}
+
+// Asked once per call of a service, with that service's bits.
 inline bool FileServiceFails(std::uint32_t service) {
-    return (FailingFileServices & service) != 0;
+    if ((FailingFileServices & service) != 0) {
+        return true;
+    }
+    FileFaultCountdown& count = FileFaultCount;
+    if ((count.services & service) == 0) {
+        return false;
+    }
+    if (count.callsLeft > 1) {
+        --count.callsLeft;
+        return false;
+    }
+    if (!count.everyLater) {
+        count = {};
+    }
+    return true;
 }
 
 inline void ResetFilesStateForTests() {
     FailingFileServices = 0;
+    FileFaultCount = {};
 }
 
 }  // namespace wf

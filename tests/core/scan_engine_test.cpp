@@ -238,12 +238,13 @@ TEST(ScanEngineTest, AReadErrorEndsTheScanAsTheEndOfTheFileWould) {
     PrepareSearch(Search("ab"));
     for (ScanMethod method : kBothMethods) {
         RecordingSink sink;
-        // The first hit fails every later read.
-        sink.onPump = [](int) { FailingFileServices = kFailRead; };
+        // The probe for a byte order mark and the first block are read, then
+        // every read fails.
+        FailNthFileCall(kFailRead, 3, true);
         ResultFillPos = 0;
         const ScanFileStatus status =
             RunDictionaryScan(WidePath(dir / "d.txt").c_str(), sink, method);
-        FailingFileServices = 0;
+        ResetFilesStateForTests();
         EXPECT_EQ(status, ScanFileStatus::ReadFailed);
         EXPECT_EQ(sink.outcome, ScanOutcome::Ended);
         // The line cut by the error is finished and tested like a last line.

@@ -92,6 +92,54 @@ TEST_F(ByteStreamTest, FaultHooksMakeServicesFail) {
     EXPECT_TRUE(stream.HasError());
 }
 
+TEST_F(ByteStreamTest, ACountdownFailsTheNthCallAndOptionallyEveryLaterOne) {
+    test::WriteFileBytes(dir_ / "f", "abc");
+    const std::u16string path = test::WidePath(dir_ / "f");
+    struct Case {
+        std::uint32_t services;
+        int nth;
+        bool everyLater;
+        std::string opened;  // one letter per open of the sequence below: y opened, n failed
+    };
+    // Five opens: read, write, read, append, read.
+    const OpenMode modes[] = {OpenMode::Read, OpenMode::Write, OpenMode::Read, OpenMode::Append,
+                              OpenMode::Read};
+    const Case cases[] = {
+        {kFailOpen, 1, false, "nyyyy"},
+        {kFailOpen, 3, false, "yynyy"},
+        {kFailOpen, 3, true, "yynnn"},
+        // Only opens for writing count, and each of them once.
+        {kFailOpenForWriting, 2, false, "yyyny"},
+        {kFailOpenForWriting, 1, true, "ynyny"},
+        // Reads and writes do not count towards opens.
+        {kFailRead | kFailWrite, 1, true, "yyyyy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        FailNthFileCall(c.services, c.nth, c.everyLater);
+        std::string opened;
+        for (const OpenMode mode : modes) {
+            ByteStream stream;
+            opened += stream.Open(path.c_str(), mode) ? 'y' : 'n';
+        }
+        EXPECT_EQ(opened, c.opened);
+        ResetFilesStateForTests();
+    }
+}
+
+TEST_F(ByteStreamTest, ACountdownOverWritesFailsTheNthWrite) {
+    const std::u16string path = test::WidePath(dir_ / "f");
+    ByteStream stream;
+    ASSERT_TRUE(stream.Open(path.c_str(), OpenMode::Write));
+    FailNthFileCall(kFailWrite, 2);
+    EXPECT_EQ(stream.Write("ab", 2), 2u);
+    EXPECT_EQ(stream.Write("cd", 2), 0u);
+    EXPECT_TRUE(stream.HasError());
+    EXPECT_EQ(stream.Write("ef", 2), 2u);  // without everyLater one call fails
+    FailNthFileCall(kFailFlush, 1);
+    EXPECT_FALSE(stream.Flush());
+}
+
 TEST_F(ByteStreamTest, FlushPutsBufferedBytesIntoTheFile) {
     const std::u16string path = test::WidePath(dir_ / "f");
     ByteStream stream;
