@@ -12,6 +12,7 @@ void ResetCoreStateForTests() {
     AppFlags = 0;
     ProfileFlags = 0;
     MaxHits = kDefaultMaxHits;
+    AllowedErrors = 0;
     for (HistoryEntry& entry : SearchHistory) {
         entry.fill(0);
     }

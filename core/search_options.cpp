@@ -15,6 +15,7 @@ ScanOptions CurrentScanOptions() {
     options.wordEnd = (AppFlags & kWordEnd) != 0;
     options.reverseOutput = (ProfileFlags & kReverseOutput) != 0;
     options.maxHits = MaxHits;
+    options.allowedErrors = AllowedErrors;
     return options;
 }
 

@@ -72,6 +72,14 @@ inline constexpr int kHistoryEntryUnits = 64;  // 63 units plus the terminator
 using HistoryEntry = std::array<char16_t, kHistoryEntryUnits>;
 inline std::array<HistoryEntry, kHistoryEntries> SearchHistory{};
 
+// --- Error-tolerant search --------------------------------------------------
+// How many edits (a character inserted, deleted or replaced) a stretch of a
+// line may differ from the expression by and still be a hit; 0 is the exact
+// search. Not part of the settings file.
+inline constexpr std::int32_t kMaxAllowedErrors = 3;
+
+inline std::int32_t AllowedErrors = 0;
+
 // --- The options of one scan -------------------------------------------------
 struct ScanOptions {
     int patternLength = 0;
@@ -83,9 +91,11 @@ struct ScanOptions {
     bool wordEnd = false;
     bool reverseOutput = false;
     int maxHits = 0;
+    int allowedErrors = 0;
 };
 
-// Options from AppFlags, ProfileFlags, MaxHits and the prepared pattern.
+// Options from AppFlags, ProfileFlags, MaxHits, AllowedErrors and the
+// prepared pattern.
 ScanOptions CurrentScanOptions();
 
 }  // namespace wf
