@@ -6,6 +6,7 @@
 #include "core/candidate_search.h"
 #include "core/line_feed_count.h"
 #include "core/lingopad_framing.h"
+#include "core/match_rules.h"
 #include "core/scan_byte_classes.h"
 #include "core/scan_state.h"
 #include "core/shared_buffers.h"
@@ -274,15 +275,10 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
     const int n = options.patternLength;
     const std::uint8_t first = options.lower[0];
     const std::uint8_t firstUpper = options.upper[0];
-    int targetStart = length;  // index of the second ':' of the first "::"
-    if (options.direction != kDirectionBothSides) {
-        for (int k = 1; k < length; ++k) {
-            if (line[k] == ':' && line[k - 1] == ':') {
-                targetStart = k;
-                break;
-            }
-        }
-    }
+    // The index of the second ':' of the first "::": a match ending there or
+    // later lies after it.
+    const int targetStart =
+        options.direction != kDirectionBothSides ? FindSideSeparator(line, 0, length) + 1 : length;
     for (int s = from; s + n <= length; ++s) {
         if (line[s] != first && line[s] != firstUpper) {
             continue;
@@ -295,23 +291,10 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
             continue;
         }
         const int last = s + n - 1;
-        if ((options.lineBegin || options.wordBegin) && s > 0 &&
-            !PassesBeginTests(line, s, options)) {
-            continue;
+        const std::uint8_t next = last + 1 < length ? line[last + 1] : kLineFeedByte;
+        if (AcceptsMatch(line, s, targetStart <= last, next, options)) {
+            return true;
         }
-        if (options.direction != kDirectionBothSides) {
-            if (!PassesDirectionTest(options.direction,
-                                     (targetStart <= last) == options.reverseOutput)) {
-                continue;
-            }
-        }
-        if (options.wordEnd) {
-            const std::uint8_t next = last + 1 < length ? line[last + 1] : kLineFeedByte;
-            if (!IsEndOfWordByte(next)) {
-                continue;
-            }
-        }
-        return true;
     }
     return false;
 }

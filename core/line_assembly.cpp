@@ -66,15 +66,16 @@ void LineAssembler::CopyStoredBytes(const std::uint8_t* bytes, int count) {
     std::uint8_t* const line = LineBuffer.data();
     std::memcpy(line + lineLength_, bytes, static_cast<std::size_t>(count));
     const int end = lineLength_ + count;
-    for (int k = lineLength_ > 0 ? lineLength_ : 1; k < end && !targetSideSeen_; ++k) {
-        targetSideSeen_ = line[k] == ':' && line[k - 1] == ':';
+    if (!targetSideSeen_) {
+        const int from = lineLength_ > 0 ? lineLength_ - 1 : 0;
+        targetSideSeen_ = FindSideSeparator(line, from, end) < end;
     }
     lineLength_ = end;
 }
 
 void LineAssembler::DecidePending(std::uint8_t c) {
     pendingActive_ = false;
-    if (options_.wordEnd && !IsEndOfWordByte(c)) {
+    if (!AcceptsMatch(LineBuffer.data(), pendingStart_, pendingAfterSeparator_, c, options_)) {
         return;
     }
     ++acceptedMatches_;
@@ -99,7 +100,7 @@ void LineAssembler::MarkPendingMatch() {
 }
 
 void LineAssembler::StoreByte(std::uint8_t c) {
-    if (c == ':' && lineLength_ > 0 && LineBuffer[lineLength_ - 1] == ':') {
+    if (CompletesSideSeparator(LineBuffer.data(), lineLength_, c)) {
         targetSideSeen_ = true;
     }
     LineBuffer[lineLength_] = c;
@@ -139,46 +140,11 @@ void LineAssembler::TestMatch() {
         --k;
         --i;
     }
-    const int start = i + 1;
-    if ((options_.lineBegin || options_.wordBegin) && start > 0 &&
-        !PassesBeginTests(LineBuffer.data(), start, options_)) {
-        return;
-    }
-    if (options_.direction != kDirectionBothSides &&
-        !PassesDirectionTest(options_.direction, targetSideSeen_ == options_.reverseOutput)) {
-        return;
-    }
+    // The options are judged on the next byte, which the end-of-word test needs.
     pendingActive_ = true;
-    pendingStart_ = start;
+    pendingStart_ = i + 1;
+    pendingAfterSeparator_ = targetSideSeen_;
     pendingInnerMark_ = innerMark;
-}
-
-bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options) {
-    if (!IsBeginOfWordByte(line[start - 1])) {
-        return false;
-    }
-    if (!options.lineBegin) {
-        return true;
-    }
-    // Only blanks may stand between the match and the "::", "|" or ";"
-    // that begins its entry, sub-entry or synonym.
-    int j = start - 1;
-    while (j >= 0 && line[j] == kBlankByte) {
-        --j;
-    }
-    if (j < 0) {
-        return true;
-    }
-    switch (line[j]) {
-        case ':':
-            return j > 0 && line[j - 1] == ':';
-        case '|':
-            return true;
-        case ';':
-            return options.wordBegin;
-        default:
-            return false;
-    }
 }
 
 void LineAssembler::FinishJudgedLine(bool hit) {
@@ -190,9 +156,9 @@ void LineAssembler::EndLine() {
     const bool hit = acceptedMatches_ >= 1;
     if (hit) {
         LineBuffer[lineLength_] = 0;
-        const int stored = sink_.StoreHit(hits_ % 2);
+        const ScanAnswer answer = sink_.StoreHit({LineBuffer.data(), lineLength_, hits_ % 2});
         ++hits_;
-        if (stored == 0) {
+        if (answer == ScanAnswer::Stop) {
             ScanState = kScanStopRequested;
         }
         if (hits_ >= options_.maxHits) {

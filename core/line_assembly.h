@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/match_rules.h"
 #include "core/scan_byte_classes.h"
 #include "core/scan_sink.h"
 #include "core/search_options.h"
@@ -22,10 +23,6 @@ namespace wf {
 // Stored bytes above this stop the scan: the line is neither finished nor counted.
 inline constexpr int kMaxStoredLineLength = 65532;
 inline constexpr int kLinesPerProgressReport = 1024;
-
-// The beginning-of-word and beginning-of-line tests for a match starting at
-// start > 0 of the stored line.
-bool PassesBeginTests(const std::uint8_t* line, int start, const ScanOptions& options);
 
 class LineAssembler {
   public:
@@ -41,7 +38,7 @@ class LineAssembler {
         if (kStoredAsIsBytes[c] && !commentMode_ && !pendingActive_) {
             std::uint8_t* const line = LineBuffer.data();
             const int length = lineLength_;
-            if (c == ':' && length > 0 && line[length - 1] == ':') {
+            if (CompletesSideSeparator(line, length, c)) {
                 targetSideSeen_ = true;
             }
             line[length] = c;
@@ -103,6 +100,7 @@ class LineAssembler {
     unsigned acceptedMatches_ = 0;
     bool pendingActive_ = false;
     int pendingStart_ = 0;
+    bool pendingAfterSeparator_ = false;
     int pendingInnerMark_ = -1;
     int hits_ = 0;
     int lines_ = 0;

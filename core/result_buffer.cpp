@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/match_rules.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/text/utf_conversion.h"
@@ -188,19 +189,6 @@ void WriteSegmentLine(char16_t flag, std::size_t begin, std::size_t end, bool is
     out.Commit(unit);
 }
 
-std::size_t FindSideSeparator(std::size_t length) {
-    const std::uint8_t* const line = LineBuffer.data();
-    const std::uint8_t* colon = static_cast<const std::uint8_t*>(std::memchr(line, ':', length));
-    while (colon != nullptr && colon + 1 < line + length) {
-        if (colon[1] == ':') {
-            return static_cast<std::size_t>(colon - line);
-        }
-        colon = static_cast<const std::uint8_t*>(
-            std::memchr(colon + 1, ':', static_cast<std::size_t>(line + length - colon - 1)));
-    }
-    return length;
-}
-
 std::size_t LineLength() {
     const void* end = std::memchr(LineBuffer.data(), 0, kLineBufferSize);
     return end != nullptr
@@ -223,7 +211,8 @@ int AppendResultEntry(int parity, bool keepSides) {
     const bool iso8859 = (ProfileFlags & kIso8859Dictionary) != 0;
     EntryWriter out(start);
 
-    const std::size_t separator = FindSideSeparator(length);
+    const std::size_t separator =
+        static_cast<std::size_t>(FindSideSeparator(LineBuffer.data(), 0, static_cast<int>(length)));
     if (separator == length) {
         // A hit line without "::" shows as an entry of two empty lines.
         for (const char16_t sideFlag : {flag, static_cast<char16_t>(flag + kLineFlagSecondSide)}) {
@@ -268,6 +257,10 @@ int AppendResultEntry(int parity, bool keepSides) {
     ResultBuffer[out.Position()] = 0;
     ResultFillPos = static_cast<std::int32_t>(out.Position());
     return 1;
+}
+
+ScanAnswer AppendHitEntry(const HitLine& hit) {
+    return AppendResultEntry(hit.parity, false) == 1 ? ScanAnswer::Continue : ScanAnswer::Stop;
 }
 
 std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length) {

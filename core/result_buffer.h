@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/scan_sink.h"
+
 namespace wf {
 
 inline constexpr std::size_t kResultBufferUnits = 524288;
@@ -39,5 +41,9 @@ std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length);
 // Formats the zero-terminated line in LineBuffer as one entry at
 // ResultFillPos. Returns 1 when stored, 0 when the buffer is full.
 int AppendResultEntry(int parity, bool keepSides);
+
+// A sink's way to store a scan's hit: its entry, sides in the profile's
+// order; Stop when the buffer is full.
+ScanAnswer AppendHitEntry(const HitLine& hit);
 
 }  // namespace wf

@@ -1,8 +1,10 @@
 // Where a dictionary scan reports to.
 //
 // The scan engine knows nothing of windows or terminals. It pushes what it
-// finds to a ScanSink and reads ScanState to learn whether to go on; the main
-// window and wordferret-search each give it their own sink.
+// finds to a ScanSink, which answers whether the scan goes on; the main
+// window and wordferret-search each give it their own sink. Only the engine
+// writes ScanState; the message pump may request a stop in it, as the user's
+// Cancel does.
 //
 // Order of calls for one scan (the engine never calls anything else):
 //
@@ -15,15 +17,16 @@
 //        ScanStopped() below]
 //       for each dictionary line that ends (comment lines excluded):
 //           if it is a hit:
-//               StoreHit(parity)                       LineBuffer holds the marked
-//                                                      line, zero-terminated, when
-//                                                      WantsHitText(); return 1 when
-//                                                      stored, 0 when ResultBuffer
-//                                                      is full (the engine then
-//                                                      stops the scan)
+//               StoreHit(hit)                          hit.text is the marked line
+//                                                      when WantsHitText() (also in
+//                                                      LineBuffer, zero-terminated);
+//                                                      answer Stop when the hit could
+//                                                      not be kept (ResultBuffer
+//                                                      full, output failed): the
+//                                                      engine then stops the scan
 //               ShowHit()                              after the engine has applied
-//                                                      the full-buffer and MaxHits
-//                                                      stops to ScanState
+//                                                      that answer and the MaxHits
+//                                                      stop to ScanState
 //           if the line count is a multiple of 1024:
 //               ShowProgress(hits, lines)
 //           if either of the two above ran:
@@ -33,9 +36,11 @@
 //       ScanStopped()                                  ScanState is still non-zero;
 //                                                      the engine sets it to 0 after
 //
-// A sink may set ScanState to -1 in any of its calls; the scan then stops
-// before the next byte, exactly as if the user had cancelled.
+// A stop requested while the sink's PumpMessages runs ends the scan before
+// the next byte, exactly as the user's Cancel does.
 #pragma once
+
+#include <cstdint>
 
 namespace wf {
 
@@ -46,6 +51,16 @@ enum class ScanOutcome {
     InvalidExpression,  // the prepared pattern is empty
 };
 
+// A hit line as the line assembly built it.
+struct HitLine {
+    const std::uint8_t* text;  // the stored line with its marks; empty when
+    int length;                // the sink does not want the text
+    int parity;                // the number of hits before this one, modulo 2
+};
+
+// What a sink answers to a hit.
+enum class ScanAnswer { Continue, Stop };
+
 class ScanSink {
   public:
     virtual ~ScanSink() = default;
@@ -55,8 +70,7 @@ class ScanSink {
     virtual bool WantsHitText() const { return true; }
 
     virtual void ScanStarted() {}
-    // parity is the number of hits before this one, modulo 2.
-    virtual int StoreHit(int parity) = 0;
+    virtual ScanAnswer StoreHit(const HitLine& hit) = 0;
     virtual void ShowHit() {}
     virtual void ShowProgress(int /*hits*/, int /*lines*/) {}
     virtual void PumpMessages() {}

@@ -32,9 +32,9 @@ class MainWindowScanSink final : public ScanSink {
         BlockTaskBar();
     }
 
-    int StoreHit(int parity) override {
+    ScanAnswer StoreHit(const HitLine& hit) override {
         entryStart_ = ResultFillPos;
-        return AppendResultEntry(parity, false);
+        return AppendHitEntry(hit);
     }
 
     void ShowHit() override {

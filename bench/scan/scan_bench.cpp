@@ -41,13 +41,13 @@ class CountingSink final : public ScanSink {
   public:
     explicit CountingSink(bool wantsText) : wantsText_(wantsText) {}
     bool WantsHitText() const override { return wantsText_; }
-    int StoreHit(int parity) override {
+    ScanAnswer StoreHit(const HitLine& hit) override {
         if (!wantsText_) {
-            return 1;
+            return ScanAnswer::Continue;
         }
         // Like the terminal: format the entry, then reuse the buffer.
         ResultFillPos = 0;
-        return AppendResultEntry(parity, false);
+        return AppendHitEntry(hit);
     }
     void ShowOutcome(ScanOutcome, int found, int) override { hits = found; }
     int hits = 0;

@@ -90,7 +90,7 @@ std::string Narrow(const char16_t* wide) {
 class CountingSink final : public ScanSink {
   public:
     bool WantsHitText() const override { return false; }
-    int StoreHit(int) override { return 1; }
+    ScanAnswer StoreHit(const HitLine&) override { return ScanAnswer::Continue; }
     void ShowOutcome(ScanOutcome, int found, int) override { hits = found; }
     int hits = 0;
 };
@@ -98,7 +98,7 @@ class CountingSink final : public ScanSink {
 // Stores every hit as the window does, and nothing more.
 class StoringSink final : public ScanSink {
   public:
-    int StoreHit(int parity) override { return AppendResultEntry(parity, false); }
+    ScanAnswer StoreHit(const HitLine& hit) override { return AppendHitEntry(hit); }
     void ShowOutcome(ScanOutcome, int, int) override {}
 };
 

@@ -1,5 +1,7 @@
 #include "tests/core/scan_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "core/core_state_reset.h"
@@ -30,14 +32,19 @@ void RecordingSink::ScanStarted() {
     events.push_back("started state=" + std::to_string(ScanState));
 }
 
-int RecordingSink::StoreHit(int parity) {
-    const char* text = reinterpret_cast<const char*>(LineBuffer.data());
+ScanAnswer RecordingSink::StoreHit(const HitLine& hit) {
     if (wantsText) {
-        hitLines.push_back(ShowMarks(text));
+        const std::string text(reinterpret_cast<const char*>(hit.text),
+                               static_cast<std::size_t>(hit.length));
+        hitLines.push_back(ShowMarks(text.c_str()));
+        // The formatter reads the same line from LineBuffer.
+        EXPECT_EQ(text, std::string(reinterpret_cast<const char*>(LineBuffer.data()), text.size()));
+        EXPECT_EQ(LineBuffer[text.size()], 0);
     }
-    const int stored = AppendResultEntry(parity, false);
-    events.push_back("hit parity=" + std::to_string(parity) + " stored=" + std::to_string(stored));
-    return stored;
+    const ScanAnswer answer = AppendHitEntry(hit);
+    events.push_back("hit parity=" + std::to_string(hit.parity) +
+                     " stored=" + std::to_string(answer == ScanAnswer::Continue ? 1 : 0));
+    return answer;
 }
 
 void RecordingSink::ShowHit() {

@@ -28,7 +28,7 @@ class RecordingSink : public ScanSink {
   public:
     bool WantsHitText() const override { return wantsText; }
     void ScanStarted() override;
-    int StoreHit(int parity) override;
+    ScanAnswer StoreHit(const HitLine& hit) override;
     void ShowHit() override;
     void ShowProgress(int hits, int lines) override;
     void PumpMessages() override;
@@ -40,7 +40,7 @@ class RecordingSink : public ScanSink {
     std::function<void(int)> onPump;
 
     std::vector<std::string> events;
-    std::vector<std::string> hitLines;  // LineBuffer at each StoreHit, marks as "«" "»"
+    std::vector<std::string> hitLines;  // the text of each StoreHit, marks as "«" "»"
     ScanOutcome outcome = ScanOutcome::Ended;
     int hits = -1;
     int lines = -1;

@@ -23,13 +23,13 @@ class RecordingSink final : public wf::ScanSink {
   public:
     explicit RecordingSink(bool wantsText) : wantsText_(wantsText) {}
     bool WantsHitText() const override { return wantsText_; }
-    int StoreHit(int parity) override {
-        const char* line = reinterpret_cast<const char*>(wf::LineBuffer.data());
+    wf::ScanAnswer StoreHit(const wf::HitLine& hit) override {
         if (wantsText_) {
-            log += line;
+            log.append(reinterpret_cast<const char*>(hit.text),
+                       static_cast<std::size_t>(hit.length));
         }
         log += "|hit";
-        return wf::AppendResultEntry(parity, false);
+        return wf::AppendHitEntry(hit);
     }
     void ShowProgress(int hits, int lines) override {
         log += "|progress " + std::to_string(hits) + " " + std::to_string(lines);

@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "core/result_buffer.h"
-#include "core/scan_state.h"
 #include "core/shared_buffers.h"
 #include "output/scratchpad_append.h"
 #include "platform/text/utf_conversion.h"
@@ -122,18 +121,17 @@ bool WantsColor(ColorMode mode, std::FILE* out) {
     return isatty(fileno(out)) != 0 && std::getenv("NO_COLOR") == nullptr;
 }
 
-int TerminalSink::StoreHit(int parity) {
+ScanAnswer TerminalSink::StoreHit(const HitLine& hit) {
     if (style_.countOnly) {
-        return 1;
+        return ScanAnswer::Continue;
     }
     if (style_.keepList) {
-        return AppendResultEntry(parity, false);
+        return AppendHitEntry(hit);
     }
     ResultFillPos = 0;
     ResultBuffer[0] = 0;
-    const int stored = AppendResultEntry(parity, false);
-    if (stored == 0) {
-        return 0;
+    if (AppendHitEntry(hit) == ScanAnswer::Stop) {
+        return ScanAnswer::Stop;
     }
     ClearProgressLine();
     if (printedEntries_ > 0) {
@@ -146,8 +144,7 @@ int TerminalSink::StoreHit(int parity) {
         if (OutputErrorNumber == 0) {
             OutputErrorNumber = errno;
         }
-        ScanState = kScanStopRequested;
-        return 1;
+        return ScanAnswer::Stop;
     }
     if (style_.appendToScratchpad) {
         // The whole hit selected: from the unit after its first line flag to
@@ -163,7 +160,7 @@ int TerminalSink::StoreHit(int parity) {
             appendErrorNumber_ = errno;
         }
     }
-    return 1;
+    return ScanAnswer::Continue;
 }
 
 void TerminalSink::ShowProgress(int hits, int lines) {

@@ -32,7 +32,7 @@ class TerminalSink final : public ScanSink {
         : out_(out), err_(err), style_(style) {}
 
     bool WantsHitText() const override { return !style_.countOnly; }
-    int StoreHit(int parity) override;
+    ScanAnswer StoreHit(const HitLine& hit) override;
     void ShowProgress(int hits, int lines) override;
     void ShowOutcome(ScanOutcome outcome, int hits, int lines) override;
 
