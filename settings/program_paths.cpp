@@ -145,6 +145,8 @@ std::size_t GetProgramFolder(ProgramFolderKind kind, char16_t* folder, std::size
             return UserFolder(UserFolderKind::Data, folder, room);
         case ProgramFolderKind::Settings:
             return UserFolder(UserFolderKind::Config, folder, room);
+        case ProgramFolderKind::State:
+            return UserFolder(UserFolderKind::State, folder, room);
         case ProgramFolderKind::Documents:
             if (!CopyAt(executable.data(), executable.size(),
                         static_cast<std::size_t>(prefixLength), kDocumentsBelowPrefix) ||

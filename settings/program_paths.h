@@ -62,6 +62,7 @@ enum class ProgramFolderKind {
     Data,       // the default dictionary and relative DataBase values
     Settings,   // the default settings file
     Documents,  // the ReadMe files
+    State,      // what the window remembers between starts (installed copies)
 };
 
 // Writes the folder, zero-terminated and ending in "/", into `folder` (room

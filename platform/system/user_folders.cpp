@@ -40,6 +40,18 @@ void TrimTrailingSeparators(std::string& path) {
     }
 }
 
+struct BaseFolder {
+    const char* variable;
+    const char* belowHome;
+};
+
+// In the order of UserFolderKind.
+constexpr BaseFolder kBaseFolders[] = {
+    {"XDG_CONFIG_HOME", "/.config"},
+    {"XDG_DATA_HOME", "/.local/share"},
+    {"XDG_STATE_HOME", "/.local/state"},
+};
+
 }  // namespace
 
 std::size_t GetUserFolder(UserFolderKind kind, char16_t* folder, std::size_t room) {
@@ -47,9 +59,9 @@ std::size_t GetUserFolder(UserFolderKind kind, char16_t* folder, std::size_t roo
         return 0;
     }
     folder[0] = 0;
-    const bool config = kind == UserFolderKind::Config;
+    const BaseFolder& base = kBaseFolders[static_cast<std::size_t>(kind)];
     std::string path;
-    if (const char* own = AbsoluteVariable(config ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME")) {
+    if (const char* own = AbsoluteVariable(base.variable)) {
         path = own;
     } else {
         path = HomeFolder();
@@ -57,7 +69,7 @@ std::size_t GetUserFolder(UserFolderKind kind, char16_t* folder, std::size_t roo
             return 0;
         }
         TrimTrailingSeparators(path);
-        path += config ? "/.config" : "/.local/share";
+        path += base.belowHome;
     }
     TrimTrailingSeparators(path);
     if (!FromNativePath(path.c_str(), folder, room)) {

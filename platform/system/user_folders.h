@@ -1,14 +1,15 @@
-// The user's own folders for settings and data, by the desktop's
-// base-directory rules: $XDG_CONFIG_HOME and $XDG_DATA_HOME when they hold
-// an absolute path, else ~/.config and ~/.local/share, with the home folder
-// from $HOME or, without it, from the user database.
+// The user's own folders for settings, data and state, by the desktop's
+// base-directory rules: $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_STATE_HOME
+// when they hold an absolute path, else ~/.config, ~/.local/share and
+// ~/.local/state, with the home folder from $HOME or, without it, from the
+// user database.
 #pragma once
 
 #include <cstddef>
 
 namespace wf {
 
-enum class UserFolderKind { Config, Data };
+enum class UserFolderKind { Config, Data, State };
 
 // Writes the folder, zero-terminated and without a trailing "/", into
 // `folder` (room units). Returns its length, or 0 when no home folder is

@@ -46,8 +46,8 @@ class UserFoldersTest : public testing::Test {
         return test::ToUtf8(folder.data());
     }
 
-    static constexpr std::array<const char*, 3> kNames = {"HOME", "XDG_CONFIG_HOME",
-                                                          "XDG_DATA_HOME"};
+    static constexpr std::array<const char*, 4> kNames = {"HOME", "XDG_CONFIG_HOME",
+                                                          "XDG_DATA_HOME", "XDG_STATE_HOME"};
     std::vector<std::optional<std::string>> saved_;
 };
 
@@ -59,27 +59,36 @@ struct FolderCase {
     const char* home;
     const char* configHome;
     const char* dataHome;
+    const char* stateHome;
     const char* config;
     const char* data;
+    const char* state;
 };
 
 TEST_F(UserFoldersTest, FollowsTheBaseDirectoryRules) {
     const FolderCase cases[] = {
-        {"/home/ann", nullptr, nullptr, "/home/ann/.config", "/home/ann/.local/share"},
-        {"/home/ann", "/cfg", "/dat/", "/cfg", "/dat"},
-        {"/home/ann", "", "", "/home/ann/.config", "/home/ann/.local/share"},
+        {"/home/ann", nullptr, nullptr, nullptr, "/home/ann/.config", "/home/ann/.local/share",
+         "/home/ann/.local/state"},
+        {"/home/ann", "/cfg", "/dat/", "/st//", "/cfg", "/dat", "/st"},
+        {"/home/ann", "", "", "", "/home/ann/.config", "/home/ann/.local/share",
+         "/home/ann/.local/state"},
         // Relative values count as unset.
-        {"/home/ann", "cfg", "./dat", "/home/ann/.config", "/home/ann/.local/share"},
-        {"/home/ann/", nullptr, "/d\xC3\xA4ten", "/home/ann/.config", "/d\xC3\xA4ten"},
+        {"/home/ann", "cfg", "./dat", "st", "/home/ann/.config", "/home/ann/.local/share",
+         "/home/ann/.local/state"},
+        {"/home/ann/", nullptr, "/d\xC3\xA4ten", nullptr, "/home/ann/.config", "/d\xC3\xA4ten",
+         "/home/ann/.local/state"},
     };
     for (const FolderCase& c : cases) {
         Set("HOME", c.home);
         Set("XDG_CONFIG_HOME", c.configHome);
         Set("XDG_DATA_HOME", c.dataHome);
+        Set("XDG_STATE_HOME", c.stateHome);
         EXPECT_EQ(Folder(UserFolderKind::Config), c.config)
             << Shown(c.home) << " " << Shown(c.configHome);
         EXPECT_EQ(Folder(UserFolderKind::Data), c.data)
             << Shown(c.home) << " " << Shown(c.dataHome);
+        EXPECT_EQ(Folder(UserFolderKind::State), c.state)
+            << Shown(c.home) << " " << Shown(c.stateHome);
     }
 }
 
