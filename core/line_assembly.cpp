@@ -158,7 +158,8 @@ void LineAssembler::EndLine() {
         LineBuffer[lineLength_] = 0;
         const ScanAnswer answer = sink_.StoreHit({LineBuffer.data(), lineLength_, hits_ % 2});
         ++hits_;
-        if (answer == ScanAnswer::Stop) {
+        if (answer != ScanAnswer::Continue) {
+            storeFull_ = answer == ScanAnswer::StoreFull;
             ScanState = kScanStopRequested;
         }
         if (hits_ >= options_.maxHits) {

@@ -78,6 +78,8 @@ class LineAssembler {
 
     int Hits() const { return hits_; }
     int Lines() const { return lines_; }
+    // Whether a hit found the result store full (the scan then stopped).
+    bool StoreFull() const { return storeFull_; }
 
   private:
     void TakeAnyByte(std::uint8_t c);
@@ -103,6 +105,7 @@ class LineAssembler {
     bool pendingAfterSeparator_ = false;
     int pendingInnerMark_ = -1;
     int hits_ = 0;
+    bool storeFull_ = false;
     int lines_ = 0;
 };
 

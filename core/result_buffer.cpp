@@ -260,7 +260,7 @@ int AppendResultEntry(int parity, bool keepSides) {
 }
 
 ScanAnswer AppendHitEntry(const HitLine& hit) {
-    return AppendResultEntry(hit.parity, false) == 1 ? ScanAnswer::Continue : ScanAnswer::Stop;
+    return AppendResultEntry(hit.parity, false) == 1 ? ScanAnswer::Continue : ScanAnswer::StoreFull;
 }
 
 std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length) {

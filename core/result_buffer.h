@@ -43,7 +43,7 @@ std::int32_t VisibleContentOffset(std::int32_t start, std::int32_t length);
 int AppendResultEntry(int parity, bool keepSides);
 
 // A sink's way to store a scan's hit: its entry, sides in the profile's
-// order; Stop when the buffer is full.
+// order; StoreFull when the buffer is full.
 ScanAnswer AppendHitEntry(const HitLine& hit);
 
 }  // namespace wf

@@ -35,8 +35,10 @@ void ScanUpToOutcome(DictionarySource& source, ScanSink& sink, ScanMethod method
     } else {
         RunPlainByteLoop(source, lingoPad, assembler);
     }
-    const ScanOutcome outcome =
-        ScanState == kScanRunning ? ScanOutcome::Ended : ScanOutcome::Cancelled;
+    // A full store stops the scan as a request does, but it is no cancel.
+    const ScanOutcome outcome = ScanState == kScanRunning ? ScanOutcome::Ended
+                                : assembler.StoreFull()   ? ScanOutcome::ListFull
+                                                          : ScanOutcome::Cancelled;
     sink.ShowOutcome(outcome, assembler.Hits(), assembler.Lines());
 }
 

@@ -46,9 +46,10 @@ namespace wf {
 
 enum class ScanOutcome {
     Ended,              // the whole file was read
-    Cancelled,          // a stop was requested (user, close, MaxHits, full buffer, long line)
+    Cancelled,          // a stop was requested (user, close, MaxHits, long line)
     DictionaryMissing,  // the dictionary file did not open
     InvalidExpression,  // the prepared pattern is empty
+    ListFull,           // a hit found the result store full
 };
 
 // A hit line as the line assembly built it.
@@ -58,8 +59,9 @@ struct HitLine {
     int parity;                // the number of hits before this one, modulo 2
 };
 
-// What a sink answers to a hit.
-enum class ScanAnswer { Continue, Stop };
+// What a sink answers to a hit: go on, stop (the outcome is a cancel), or
+// stop because the hit found no room in the result store.
+enum class ScanAnswer { Continue, Stop, StoreFull };
 
 class ScanSink {
   public:

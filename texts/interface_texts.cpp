@@ -49,6 +49,9 @@ constexpr std::array<TextEntry, kTextCount> kTextEntries{{
      {u"Search ended: %d hits of %d", u"Suche beendet: %d Treffer von %d"}},
     {TextId::SearchCancelledStatus,
      {u"Search cancelled: %d hits of %d", u"Suche abgebrochen: %d Treffer von %d"}},
+    {TextId::SearchStoppedListFullStatus,
+     {u"Search stopped, the list is full: %d hits of %d",
+      u"Suche beendet, die Liste ist voll: %d Treffer von %d"}},
     {TextId::DictionaryNotFound,
      {u"Error: Cannot find dictionary file", u"Fehler: W\u00F6rterbuchdatei nicht gefunden"}},
 

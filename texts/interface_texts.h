@@ -59,6 +59,7 @@ enum class TextId : std::uint16_t {
     SearchingStatus,
     SearchEndedStatus,
     SearchCancelledStatus,
+    SearchStoppedListFullStatus,
     DictionaryNotFound,
     // Settings dialog
     Dictionaries,

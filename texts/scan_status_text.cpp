@@ -30,6 +30,9 @@ void FormatScanOutcome(ScanOutcome outcome, int hits, int lines) {
         case ScanOutcome::Cancelled:
             FormatCounts(TextId::SearchCancelledStatus, hits, lines);
             break;
+        case ScanOutcome::ListFull:
+            FormatCounts(TextId::SearchStoppedListFullStatus, hits, lines);
+            break;
         case ScanOutcome::DictionaryMissing:
             CopyText(TextId::DictionaryNotFound);
             break;

@@ -152,7 +152,7 @@ TEST(ScanEngineTest, AStopRequestFromThePumpEndsTheScanAtOnce) {
     }
 }
 
-TEST(ScanEngineTest, AFullResultBufferStopsTheScanAndCountsTheHit) {
+TEST(ScanEngineTest, AFullResultBufferStopsTheScanCountsTheHitAndSaysTheListIsFull) {
     // The room test reserves two units per byte of the line, while an entry
     // of this line takes 30,004 units: sixteen are stored, the seventeenth
     // finds the buffer full.
@@ -161,7 +161,7 @@ TEST(ScanEngineTest, AFullResultBufferStopsTheScanAndCountsTheHit) {
     PrepareSearch(Search("ab"));
     for (ScanMethod method : kBothMethods) {
         const ScanResult result = ScanBytes(text, method);
-        EXPECT_EQ(result.outcome, ScanOutcome::Cancelled);
+        EXPECT_EQ(result.outcome, ScanOutcome::ListFull);
         EXPECT_EQ(result.hits, 17);
         EXPECT_EQ(result.lines, 17);
         EXPECT_EQ(result.events[result.events.size() - 5], "hit parity=0 stored=0");

@@ -30,6 +30,8 @@ TEST_F(ScanStatusTextTest, EveryOutcomeInBothLanguages) {
          u"Suche beendet: 12 Treffer von 3456"},
         {ScanOutcome::Cancelled, u"Search cancelled: 12 hits of 3456",
          u"Suche abgebrochen: 12 Treffer von 3456"},
+        {ScanOutcome::ListFull, u"Search stopped, the list is full: 12 hits of 3456",
+         u"Suche beendet, die Liste ist voll: 12 Treffer von 3456"},
         {ScanOutcome::DictionaryMissing, u"Error: Cannot find dictionary file",
          u"Fehler: W\u00F6rterbuchdatei nicht gefunden"},
         {ScanOutcome::InvalidExpression, u"Error: Invalid search expression",

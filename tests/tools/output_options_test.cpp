@@ -125,7 +125,7 @@ TEST_F(OutputOptionsTest, AFullResultBufferEndsTheListAsInTheWindow) {
 
     const test::ProcessResult result = Run({"-m", "0", "--export-csv", Path("full.csv"), "w"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err.rfind("Search cancelled:", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind("Search stopped, the list is full: ", 0), 0u) << result.err;
     const std::string csv = Read("full.csv");
     EXPECT_EQ(1 + std::count(csv.begin(), csv.end(), '\n'), fit);
 }

@@ -130,8 +130,8 @@ ScanAnswer TerminalSink::StoreHit(const HitLine& hit) {
     }
     ResultFillPos = 0;
     ResultBuffer[0] = 0;
-    if (AppendHitEntry(hit) == ScanAnswer::Stop) {
-        return ScanAnswer::Stop;
+    if (const ScanAnswer stored = AppendHitEntry(hit); stored != ScanAnswer::Continue) {
+        return stored;
     }
     ClearProgressLine();
     if (printedEntries_ > 0) {
