@@ -17,6 +17,7 @@
 #include "shell/task_bar_block.h"
 #include "shell/view_resources_setup.h"
 #include "view/list_keys.h"
+#include "view/list_reflow.h"
 #include "view/list_scrolling.h"
 #include "view/list_wheel.h"
 #include "view/paint_handler.h"
@@ -36,11 +37,12 @@ LRESULT OnCreate(HWND window) {
     return CreateViewResources(window) == 0 ? -1 : 0;
 }
 
-void OnSize(WPARAM sizeType, int width, int height) {
+void OnSize(HWND window, WPARAM sizeType, int width, int height) {
     if (sizeType == SIZE_MINIMIZED) {
         return;
     }
     PlaceScrollBar(width, height);
+    FollowListWidth(window);
 }
 
 void OnSettingChange(HWND window, WPARAM wParam) {
@@ -93,7 +95,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             OnDestroy();
             return 0;
         case WM_SIZE:
-            OnSize(wParam, static_cast<std::int16_t>(LOWORD(lParam)),
+            OnSize(window, wParam, static_cast<std::int16_t>(LOWORD(lParam)),
                    static_cast<std::int16_t>(HIWORD(lParam)));
             return 0;
         case WM_ACTIVATE:

@@ -1,11 +1,13 @@
 #include "view/result_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/result_buffer.h"
 #include "platform/drawing/device_context.h"
 #include "platform/windows/window.h"
 #include "view/list_metrics.h"
+#include "view/view_state.h"
 
 namespace wf {
 
@@ -166,6 +168,35 @@ class RowBreaker {
     int pending_ = 0;
 };
 
+// Units of [from, to) that are no break opportunity: what a position keeps
+// of its place in a line when the line's opportunities may go.
+std::int32_t UnitsKept(std::int32_t from, std::int32_t to) {
+    return static_cast<std::int32_t>(
+        to - from -
+        std::count(ResultBuffer.begin() + from, ResultBuffer.begin() + to, kBreakOpportunity));
+}
+
+// The position after `kept` units of the line at `from` that are no break
+// opportunity.
+std::int32_t PositionAfterKept(std::int32_t from, std::int32_t kept) {
+    std::int32_t i = from;
+    for (; kept > 0; ++i) {
+        if (ResultBuffer[i] != kBreakOpportunity) {
+            --kept;
+        }
+    }
+    return i;
+}
+
+// The end of the line at `flag`: after its line end, or at the text's 0.
+std::int32_t LineEndAfter(std::int32_t flag) {
+    std::int32_t i = flag + 1;
+    while (ResultBuffer[i] != 0 && ResultBuffer[i] != kLineEnd) {
+        ++i;
+    }
+    return ResultBuffer[i] == kLineEnd ? i + 1 : i;
+}
+
 std::int32_t LayOutText(HWND window, std::int32_t start, UnitWidthCache* widths) {
     if (start < 0 || start >= static_cast<std::int32_t>(kResultBufferUnits) ||
         ResultBuffer[start] == 0) {
@@ -177,6 +208,7 @@ std::int32_t LayOutText(HWND window, std::int32_t start, UnitWidthCache* widths)
     // The cache measures a blank as the list metrics do, and only once.
     const int blankWidth = widths != nullptr ? widths->Width(dc, 0, kBlank)
                                              : MeasureListMetrics(dc, client).blankWidth;
+    LayoutWidth = client.Width();
     RowBreaker breaker(dc, client.Width() - kScrollBarRoom, blankWidth, widths);
     const std::int32_t rows = breaker.Run(start);
     ReleaseDC(window, dc);
@@ -184,6 +216,73 @@ std::int32_t LayOutText(HWND window, std::int32_t start, UnitWidthCache* widths)
 }
 
 }  // namespace
+
+RelaidText LayOutResultTextAgain(HWND window, std::int32_t top, std::span<std::int32_t> follow) {
+    RelaidText result;
+    if (ResultBuffer[0] == 0) {
+        return result;
+    }
+    HDC dc = GetDC(window);
+    Rect client;
+    GetClientRect(window, &client);
+    LayoutWidth = client.Width();
+    UnitWidthCache widths;
+    const int blankWidth = widths.Width(dc, 0, kBlank);
+    // Deleting a unit moves the fill position on (DeleteUnit); it is
+    // mapped with the other positions instead.
+    const std::int32_t fillPos = ResultFillPos;
+    std::vector<std::int32_t> kept(follow.size(), -1);
+    std::int32_t read = 0;
+    std::int32_t write = 0;
+    const std::int32_t lastUnit = static_cast<std::int32_t>(kResultBufferUnits) - 1;
+    while (ResultBuffer[read] != 0) {
+        const std::int32_t end = LineEndAfter(read);
+        for (std::size_t k = 0; k < follow.size(); ++k) {
+            if (follow[k] >= read && follow[k] < end) {
+                kept[k] = UnitsKept(read, follow[k]);
+            }
+        }
+        const bool holdsTop = top >= read && top < end;
+        // The line moves down to where the text laid out so far ends, and
+        // stands alone there while it is broken: deletions in it then move
+        // only its own units.
+        const std::int32_t length = end - read;
+        for (std::int32_t i = 0; i < length; ++i) {
+            const char16_t unit = ResultBuffer[read + i];
+            ResultBuffer[write + i] = unit == kSoftBreak ? kBlank : unit;
+        }
+        const std::int32_t after = std::min(write + length, lastUnit);
+        const char16_t next = ResultBuffer[after];
+        ResultBuffer[after] = 0;
+        RowBreaker breaker(dc, client.Width() - kScrollBarRoom, blankWidth, &widths);
+        const std::int32_t rows = breaker.Run(write);
+        const std::int32_t laidEnd = LineEndAfter(write);
+        ResultBuffer[after] = next;
+        for (std::size_t k = 0; k < follow.size(); ++k) {
+            if (kept[k] >= 0) {
+                follow[k] = PositionAfterKept(write, kept[k]);
+                kept[k] = -2;  // placed
+            }
+        }
+        if (holdsTop) {
+            result.topLine = write;
+            result.rowsAboveTopLine = result.rows;
+        }
+        result.rows += rows;
+        write = laidEnd;
+        read = end;
+    }
+    ResultBuffer[write] = 0;
+    // Positions at or past the text's end stay at its end.
+    for (std::size_t k = 0; k < follow.size(); ++k) {
+        if (kept[k] == -1 && follow[k] >= read) {
+            follow[k] = write - read + follow[k];
+        }
+    }
+    ResultFillPos = fillPos;
+    ReleaseDC(window, dc);
+    return result;
+}
 
 std::int32_t LayOutResultText(HWND window, std::int32_t start) {
     return LayOutText(window, start, nullptr);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/windows/handles.h"
 #include "view/list_metrics.h"
@@ -21,5 +22,22 @@ namespace wf {
 std::int32_t LayOutResultText(HWND window, std::int32_t start);
 // The same, measuring through `widths` (see UnitWidthCache).
 std::int32_t LayOutResultText(HWND window, std::int32_t start, UnitWidthCache& widths);
+
+// What laying the whole text out again found.
+struct RelaidText {
+    std::int32_t rows = 0;  // display rows in the whole list
+    // Where the line that held the position `top` begins now, and the rows
+    // above it.
+    std::int32_t topLine = 0;
+    std::int32_t rowsAboveTopLine = 0;
+};
+
+// Lays out all of ResultBuffer again at the window's present width: soft
+// breaks become blanks again and every line is broken anew. Each line's
+// break opportunities that no longer end a row go, so each unit of
+// `follow` (positions in the buffer, such as the selection's ends or the
+// fill position) is moved to where its unit stands afterwards. Every unit
+// moves at most once, so a full buffer takes one pass.
+RelaidText LayOutResultTextAgain(HWND window, std::int32_t top, std::span<std::int32_t> follow);
 
 }  // namespace wf

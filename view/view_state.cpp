@@ -23,6 +23,7 @@ void ResetViewStateForTests() {
     TopRowPos = 0;
     TopRowNumber = 0;
     VisibleRows = 0;
+    LayoutWidth = 0;
     SelectionStart = 0;
     SelectionLength = -1;
     DragAnchor = Point{};

@@ -24,6 +24,9 @@ inline std::int32_t TopRowNumber = 0;
 // rows without filling the window; +n when n rows filled it (the page size);
 // 0 after clearing.
 inline std::int32_t VisibleRows = 0;
+// The client width the text was last laid out at; the list lays it out
+// again when the window's width differs.
+inline int LayoutWidth = 0;
 
 inline std::int32_t SelectionStart = 0;
 // Units from SelectionStart up to the first unit after the selection; -1

@@ -16,6 +16,7 @@
 #include "tests/view/list_window_fixture.h"
 #include "tests/view/result_text_notation.h"
 #include "view/result_layout.h"
+#include "view/view_state.h"
 
 namespace wf::test {
 namespace {
@@ -177,6 +178,73 @@ TEST_F(LayoutTest, WidthCacheBreaksSystemFontTextAsMeasuringDoes) {
         EXPECT_EQ(cachedRows, measuredRows) << "width " << width;
         EXPECT_EQ(BufferText(), measured) << "width " << width;
     }
+}
+
+// Without break opportunities the text holds everything a layout needs, so
+// laying it out again at any width gives what a first layout there gives.
+TEST_F(LayoutTest, LayingOutAgainBreaksAsAFirstLayoutAtTheNewWidth) {
+    const std::u16string entries[] = {
+        ResultText("@4das *Haus*boot {n}; Hausboote {pl} \n@6houseboat; *house* boat \n"),
+        ResultText("@5a xxxxxxxxxxxxxxxxxxxx y \n@7aaaa bbbb cccc dddd eeee ffff \n"),
+        ResultText("@4iiii *iiii WWWW* WWWW iiii *W i W i* \n@6 \n@4\n"),
+    };
+    const auto layOutAt = [&](int width) {
+        MoveWindow(window_, 0, 0, width, 200, false);
+        StoreText(u"");
+        std::int32_t rows = 0;
+        for (const std::u16string& entry : entries) {
+            rows += LayOutResultText(window_, AppendText(entry));
+        }
+        return rows;
+    };
+    MakeWindow(100, 200);
+    for (const int first : {90, 160, 300}) {
+        for (int width = 90; width <= 300; width += 7) {
+            const std::int32_t rows = layOutAt(width);
+            const std::u16string expected = BufferText();
+            const std::int32_t end = ResultFillPos;
+            layOutAt(first);
+            MoveWindow(window_, 0, 0, width, 200, false);
+            std::int32_t fill[] = {ResultFillPos};
+            const RelaidText relaid = LayOutResultTextAgain(window_, 0, fill);
+            EXPECT_EQ(relaid.rows, rows) << first << " to " << width;
+            EXPECT_EQ(BufferText(), expected) << first << " to " << width;
+            EXPECT_EQ(fill[0], end) << first << " to " << width;
+            EXPECT_EQ(LayoutWidth, width);
+        }
+    }
+}
+
+// Widening drops a break opportunity that ended a row: the units after it
+// move down by one, and what pointed at them follows; the line that held
+// the top keeps it, with the rows above it counted at the new width.
+TEST_F(LayoutTest, LayingOutAgainMovesPositionsWithTheirUnits) {
+    MakeWindow(100, 200);
+    StoreText(u"");
+    AppendText(ResultText("@4aaaa~bbbb~cccccc dd \n"));
+    const std::int32_t second = AppendText(ResultText("@5ee ff gg hh ii jj kk ll mm nn oo \n"));
+    const std::int32_t rowsBefore = LayOutResultText(window_, 0);
+    const std::u16string head = ResultText("@4aaaabbbb~cccccc dd");
+    ASSERT_EQ(BufferText().substr(0, head.size()), head);
+    const std::int32_t c = static_cast<std::int32_t>(BufferText().find(u'c'));
+    const std::int32_t g = static_cast<std::int32_t>(BufferText().find(u'g'));
+    const std::int32_t top = g;  // a row inside the second line
+    std::int32_t follow[] = {c, g, ResultFillPos, 0};
+
+    MoveWindow(window_, 0, 0, 400, 200, false);
+    const RelaidText relaid = LayOutResultTextAgain(window_, top, follow);
+    const std::u16string text = BufferText();
+    EXPECT_EQ(text, ResultText("@4aaaabbbbcccccc dd \n@5ee ff gg hh ii jj kk ll mm nn oo \n"));
+    EXPECT_LT(relaid.rows, rowsBefore);
+    EXPECT_EQ(relaid.rows, 2);
+    EXPECT_EQ(follow[0], c - 1);
+    EXPECT_EQ(text[follow[0]], u'c');
+    EXPECT_EQ(text[follow[1]], u'g');
+    EXPECT_EQ(follow[2], static_cast<std::int32_t>(text.size()));
+    EXPECT_EQ(follow[3], 0);
+    EXPECT_EQ(relaid.topLine, second - 2);  // both break opportunities went
+    EXPECT_EQ(relaid.rowsAboveTopLine, 1);
+    EXPECT_EQ(ResultFillPos, static_cast<std::int32_t>(text.size()) + 1) << "left to the caller";
 }
 
 TEST_F(LayoutTest, FillPositionUntouchedForProgramTexts) {
