@@ -19,5 +19,8 @@ inline constexpr int kCreateScratchpadCommand = 6010;
 inline constexpr int kShowScratchpadCommand = 6011;
 inline constexpr int kClearScratchpadCommand = 6012;
 inline constexpr int kDeleteScratchpadCommand = 6013;
+// Posted for each look-up a second start hands over, and for the one a
+// start with --search or --selection makes when no instance runs.
+inline constexpr int kLookupCommand = 6014;
 
 }  // namespace wf

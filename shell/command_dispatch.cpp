@@ -15,6 +15,7 @@
 #include "shell/about_dialog.h"
 #include "shell/export_command.h"
 #include "shell/getting_started.h"
+#include "shell/lookup_command.h"
 #include "shell/main_window.h"
 #include "shell/scan_dictionary.h"
 #include "shell/scratchpad_commands.h"
@@ -108,6 +109,10 @@ void SearchCommand(HWND window, int /*id*/) {
 
 void ActivationCommand(HWND window, int id);
 
+void LookupCommand(HWND window, int /*id*/) {
+    RunLookupCommand(window);
+}
+
 void CreateScratchpadCommand(HWND /*window*/, int /*id*/) {
     EmptyScratchpad(HWND{});
 }
@@ -142,6 +147,8 @@ constexpr CommandRoute kCommandRoutes[] = {
     {kShowScratchpadCommand, Refusal::WhileScanning, false, ShowScratchpadCommand},
     {kClearScratchpadCommand, Refusal::WhileScanning, false, ClearScratchpadCommand},
     {kDeleteScratchpadCommand, Refusal::WhileScanning, false, DeleteScratchpadCommand},
+    // Decides itself what a dialog or a menu in the way means.
+    {kLookupCommand, Refusal::Never, false, LookupCommand},
 };
 
 const CommandRoute* FindRoute(int id) {

@@ -3,6 +3,7 @@
 #include "core/scan_state.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
+#include "resources/command_ids.h"
 
 namespace wf {
 
@@ -14,9 +15,12 @@ void PumpMessages() {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (msg.message == WM_CLOSE) {
+        // A look-up handed over replaces the search, once this one has
+        // stopped.
+        if (msg.message == WM_CLOSE ||
+            (msg.message == WM_COMMAND && LOWORD(msg.wParam) == kLookupCommand)) {
             ScanState = kScanStopRequested;
-            PostMessage(msg.hwnd, WM_CLOSE, msg.wParam, msg.lParam);
+            PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
             return;
         }
         TranslateMessage(&msg);

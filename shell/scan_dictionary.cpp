@@ -50,6 +50,7 @@ class MainWindowScanSink final : public ScanSink {
     void PumpMessages() override { wf::PumpMessages(); }
 
     void ShowOutcome(ScanOutcome outcome, int hits, int lines) override {
+        summary_ = {outcome, hits};
         FormatScanOutcome(outcome, hits, lines);
         ShowStatusText(window_, nullptr);
     }
@@ -60,8 +61,11 @@ class MainWindowScanSink final : public ScanSink {
         SetMenuBarState(kMenuBarSearchIdle);
     }
 
+    ScanSummary Summary() const { return summary_; }
+
   private:
     HWND window_;
+    ScanSummary summary_;
     std::int32_t entryStart_ = 0;
     // The fonts stay the same while a scan runs.
     UnitWidthCache widths_;
@@ -69,9 +73,10 @@ class MainWindowScanSink final : public ScanSink {
 
 }  // namespace
 
-void ScanDictionary(HWND window) {
+ScanSummary ScanDictionary(HWND window) {
     MainWindowScanSink sink(window);
     RunDictionaryScan(DictionaryPath.data(), sink);
+    return sink.Summary();
 }
 
 }  // namespace wf

@@ -4,13 +4,20 @@
 // and puts the menu bar and the task bar into their scan state and back.
 #pragma once
 
+#include "core/scan_sink.h"
 #include "platform/windows/handles.h"
 
 namespace wf {
 
+// How a scan in the window ended, as its status line says.
+struct ScanSummary {
+    ScanOutcome outcome = ScanOutcome::DictionaryMissing;
+    int hits = 0;
+};
+
 // One complete scan of the active dictionary for the prepared pattern.
 // Preconditions: PreparePattern has run, the list was cleared with
 // ClearResultList(window, 0), ScanState is 0.
-void ScanDictionary(HWND window);
+ScanSummary ScanDictionary(HWND window);
 
 }  // namespace wf

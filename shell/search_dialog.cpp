@@ -17,7 +17,11 @@ namespace wf {
 
 namespace {
 
+// The dialog while it is open, for a look-up that must close it.
+HWND OpenSearchDialog{};
+
 INT_PTR OnInitDialog(HWND dialog) {
+    OpenSearchDialog = dialog;
     SetWindowText(dialog, SelectText(TextId::EnterSearchExpression));
     SetDlgItemText(dialog, kSearchButtonId, SelectText(TextId::Search));
     SetDlgItemText(dialog, IDCANCEL, SelectText(TextId::Cancel));
@@ -34,11 +38,20 @@ INT_PTR OnInitDialog(HWND dialog) {
 }
 
 void EndSearchDialog(HWND dialog, INT_PTR result) {
+    OpenSearchDialog = HWND{};
     InstallEditMenu(dialog, kSearchEditFields.data(), -static_cast<int>(kSearchEditFields.size()));
     EndDialog(dialog, result);
 }
 
 }  // namespace
+
+bool CancelOpenSearchDialog() {
+    if (!IsWindow(OpenSearchDialog)) {
+        return false;
+    }
+    EndSearchDialog(OpenSearchDialog, 0);
+    return true;
+}
 
 INT_PTR SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {

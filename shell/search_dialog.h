@@ -13,4 +13,7 @@ namespace wf {
 // starts a search, 0 when the user cancels.
 INT_PTR SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Ends the open search dialog as Cancel does; false when none is open.
+bool CancelOpenSearchDialog();
+
 }  // namespace wf

@@ -25,8 +25,10 @@ void HandOverTo(HWND running) {
 
 }  // namespace
 
-int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int showCommand) {
+int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int showCommand,
+                    const LookupRequest* lookup) {
     EnableSingleInstance(kActivateCommand);
+    EnableHandedLookups(kLookupCommand);
     const char16_t* className = MainWindowClassName();
     const HWND running = FindWindow(className, nullptr);
     if (running) {
@@ -48,7 +50,11 @@ int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int sh
     FitAboveMenuBar(MainWindow);
     ShowWindow(MainWindow, showCommand);
     UpdateWindow(MainWindow);
-    PostStartAction(MainWindow);
+    if (lookup != nullptr && QueueOwnLookup(*lookup)) {
+        PostMessage(MainWindow, WM_COMMAND, MAKEWPARAM(kLookupCommand, 0), 0);
+    } else {
+        PostStartAction(MainWindow);
+    }
     return kStartRunLoop;
 }
 
@@ -84,8 +90,9 @@ int RunMessageLoop() {
     return static_cast<int>(msg.wParam);
 }
 
-int RunWordferret(std::uintptr_t instance, const char16_t* commandLine, int showCommand) {
-    const int started = StartWordferret(instance, commandLine, showCommand);
+int RunWordferret(std::uintptr_t instance, const char16_t* commandLine, int showCommand,
+                  const LookupRequest* lookup) {
+    const int started = StartWordferret(instance, commandLine, showCommand, lookup);
     if (started != kStartRunLoop) {
         return started;
     }

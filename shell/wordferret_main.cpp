@@ -9,18 +9,23 @@
 #include "platform/shell/stop_signals.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/window.h"
+#include "shell/lookup_handover.h"
+#include "shell/main_window.h"
+#include "shell/program_options.h"
 #include "shell/startup.h"
 
 namespace {
 
+constexpr int kExitBadUsage = 2;
+
 // The program reads one optional argument, the settings file, from a
 // command line where it stands quoted or up to the first blank.
-std::u16string CommandLineFrom(int argc, char** argv) {
-    if (argc < 2) {
+std::u16string CommandLineFrom(const wf::ProgramOptions& options) {
+    if (!options.hasSettingsFile) {
         return {};
     }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(argv[1]);
-    const std::size_t length = std::strlen(argv[1]);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(options.settingsFile.data());
+    const std::size_t length = options.settingsFile.size();
     std::u16string argument(length, u'\0');
     argument.resize(wf::Utf8ToUtf16(bytes, length, argument.data(), argument.size()));
     if (argument.find(u' ') != std::u16string::npos) {
@@ -42,6 +47,27 @@ bool OpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const wf::ProgramOptionsOutcome parsed = wf::ParseProgramOptions(argc, argv);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "wordferret: %s\n", parsed.error.c_str());
+        return kExitBadUsage;
+    }
+    const wf::ProgramOptions& options = parsed.options;
+    if (options.command == wf::ProgramCommand::Help) {
+        std::fputs(wf::ProgramUsageText(), stdout);
+        return 0;
+    }
+    if (options.command == wf::ProgramCommand::Version) {
+        std::printf("wordferret %s\n", WF_VERSION);
+        return 0;
+    }
+    // A running window needs no display of ours: asking it first keeps a
+    // look-up from a hot key quick.
+    int handedOverStatus = 0;
+    if (options.lookup && wf::HandOverLookup(wf::MainWindowClassName(), options.request,
+                                             options.wait, &handedOverStatus)) {
+        return handedOverStatus;
+    }
     // Before the back end starts threads of its own, so that none of them
     // ever runs with the default (killing) effect of these signals.
     wf::WatchStopSignals();
@@ -50,10 +76,11 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    const std::u16string commandLine = CommandLineFrom(argc, argv);
+    const std::u16string commandLine = CommandLineFrom(options);
     // There is no instance handle on this system; any non-zero value does.
     constexpr std::uintptr_t kInstance = 1;
-    const int exitCode = wf::RunWordferret(kInstance, commandLine.c_str(), wf::SW_SHOWNORMAL);
+    const int exitCode = wf::RunWordferret(kInstance, commandLine.c_str(), wf::SW_SHOWNORMAL,
+                                           options.lookup ? &options.request : nullptr);
     wf::EndAtOnceOnStopSignal();
     const int stopStatus = wf::StopSignalExitStatus();
     return stopStatus != 0 ? stopStatus : exitCode;

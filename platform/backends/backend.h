@@ -44,6 +44,7 @@ class Backend {
     // The X primary selection (pasted with the middle button), where the
     // desktop has one.
     virtual bool SetPrimarySelectionText(const std::u16string& /*text*/) { return false; }
+    virtual bool GetPrimarySelectionText(std::u16string* /*text*/) { return false; }
     virtual void SetWaitCursor(bool /*on*/) {}
     virtual void RaiseDesktopWindow() {}
     // The desktop window's icon, where there is a desktop window.

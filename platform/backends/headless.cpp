@@ -146,6 +146,10 @@ class HeadlessBackend final : public Backend {
         Headless.primarySelection = text;
         return true;
     }
+    bool GetPrimarySelectionText(std::u16string* text) override {
+        *text = Headless.primarySelection;
+        return !text->empty();
+    }
 };
 
 void Push(ScriptItem item) {

@@ -79,6 +79,21 @@ int VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
+// Converts a text SDL handed over (UTF-8, to be freed with SDL_free) and
+// frees it; false when there was none or it was not valid UTF-8.
+bool TakeSdlText(char* utf8, std::u16string* text) {
+    if (utf8 == nullptr) {
+        return false;
+    }
+    const std::size_t bytes = std::strlen(utf8);
+    text->assign(bytes, u'\0');
+    const std::size_t n =
+        Utf8ToUtf16(reinterpret_cast<const std::uint8_t*>(utf8), bytes, text->data(), text->size());
+    SDL_free(utf8);
+    text->resize(n);
+    return n > 0 || bytes == 0;
+}
+
 class SdlBackend final : public Backend {
   public:
     ~SdlBackend() override {
@@ -193,20 +208,17 @@ class SdlBackend final : public Backend {
     }
 
     bool GetClipboardText(std::u16string* text) override {
-        if (SDL_HasClipboardText() != SDL_TRUE) {
-            return false;
-        }
-        char* utf8 = SDL_GetClipboardText();
-        if (utf8 == nullptr) {
-            return false;
-        }
-        const std::size_t bytes = std::strlen(utf8);
-        text->assign(bytes, u'\0');
-        const std::size_t n = Utf8ToUtf16(reinterpret_cast<const std::uint8_t*>(utf8), bytes,
-                                          text->data(), text->size());
-        SDL_free(utf8);
-        text->resize(n);
-        return n > 0 || bytes == 0;
+        return SDL_HasClipboardText() == SDL_TRUE && TakeSdlText(SDL_GetClipboardText(), text);
+    }
+
+    bool GetPrimarySelectionText(std::u16string* text) override {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        return SDL_HasPrimarySelectionText() == SDL_TRUE &&
+               TakeSdlText(SDL_GetPrimarySelectionText(), text);
+#else
+        static_cast<void>(text);
+        return false;
+#endif
     }
 
     void SetWaitCursor(bool on) override {

@@ -107,6 +107,17 @@ bool OfferPrimarySelection(const char16_t* text) {
     return text != nullptr && ActiveBackend().SetPrimarySelectionText(text);
 }
 
+std::u16string SelectedDesktopText() {
+    std::u16string text;
+    if (ActiveBackend().GetPrimarySelectionText(&text) && !text.empty()) {
+        return text;
+    }
+    if (ActiveBackend().GetClipboardText(&text)) {
+        return text;
+    }
+    return Clipboard.text != nullptr ? std::u16string(Clipboard.text) : std::u16string();
+}
+
 void ResetClipboardForTests() {
     Drop();
     Clipboard.open = false;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/windows/handles.h"
 
@@ -36,6 +37,10 @@ bool IsClipboardFormatAvailable(UINT format);
 // middle click pastes), apart from the clipboard; false where the desktop
 // has none.
 bool OfferPrimarySelection(const char16_t* text);
+
+// The text another program offers to be looked up: the desktop's primary
+// selection, else the clipboard's text; empty when neither holds any.
+std::u16string SelectedDesktopText();
 
 void ResetClipboardForTests();
 

@@ -9,12 +9,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
 #include "platform/backends/backend.h"
+#include "platform/shell/lookup_messages.h"
 #include "platform/system/abrupt_end.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
@@ -30,8 +35,15 @@ constexpr std::string_view kRequest = "activate\n";
 constexpr std::string_view kAccepted = "ok\n";
 constexpr std::string_view kRefused = "no\n";
 constexpr int kPeerTimeoutMs = 1000;
+// Look-ups waiting for the program's thread; a start beyond them is refused.
+constexpr std::size_t kMaxWaitingLookups = 8;
 // A handle no window slot can have: slot 0x7FFF, generation 1.
 constexpr HWND kRemoteHandle = detail::SlotHandle<HWND>(0x7FFF, 1);
+
+struct WaitingLookup {
+    LookupRequest request;
+    int answerFd = -1;
+};
 
 struct ListenerState {
     int fd = -1;
@@ -40,6 +52,12 @@ struct ListenerState {
     std::thread thread;
     std::atomic<bool> pending{false};
     std::atomic<uid_t> expectedUid{getuid()};
+    // Look-ups handed over, each with the connection its answer goes to
+    // (-1: the program's own, nobody waits); the listener adds, the
+    // program's thread takes.
+    std::mutex lookupsLock;
+    std::deque<WaitingLookup> lookups;
+    std::atomic<int> lookupsToPost{0};
 
     ~ListenerState() { Stop(); }
 
@@ -52,11 +70,24 @@ struct ListenerState {
         if (thread.joinable()) {
             thread.join();
         }
+        DropLookups();
         if (!path.empty()) {
             ForgetRemoveOnAbruptEnd();
             unlink(path.c_str());
             path.clear();
         }
+    }
+
+    // Whoever still waits for an answer finds the connection closed.
+    void DropLookups() {
+        const std::lock_guard lock(lookupsLock);
+        for (const WaitingLookup& lookup : lookups) {
+            if (lookup.answerFd >= 0) {
+                close(lookup.answerFd);
+            }
+        }
+        lookups.clear();
+        lookupsToPost = 0;
     }
 };
 
@@ -69,6 +100,8 @@ inline std::string RemoteClassPath;
 inline bool SharingOn = true;
 // 0 until the program names it: then no message travels.
 inline int ActivationCommand = 0;
+// 0 until the program takes look-ups: then a look-up request is refused.
+inline int LookupCommand = 0;
 
 std::string SafeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -116,22 +149,38 @@ int Connect(const std::string& path) {
     return fd;
 }
 
-// Reads until a line end, the room is full, or the peer is silent too long.
-std::string ReadLine(int fd) {
-    std::string line;
-    char buffer[64];
-    while (line.size() < sizeof(buffer) && line.find('\n') == std::string::npos) {
+// Reads one line from a peer: up to and including its line end, or what
+// came before the room of `limit` bytes was full, the peer closed or fell
+// silent until `deadline`. Bytes after the line end are kept in `rest`.
+std::string ReadLine(int fd, std::size_t limit, std::chrono::steady_clock::time_point deadline,
+                     std::string* rest = nullptr) {
+    std::string line = rest != nullptr ? std::move(*rest) : std::string();
+    char buffer[512];
+    while (line.size() <= limit && line.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, kPeerTimeoutMs) <= 0) {
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
             break;
         }
-        const ssize_t n = read(fd, buffer, sizeof(buffer) - line.size());
+        const ssize_t n = read(fd, buffer, sizeof(buffer));
         if (n <= 0) {
             break;
         }
         line.append(buffer, static_cast<std::size_t>(n));
     }
+    const std::size_t end = line.find('\n');
+    if (rest != nullptr) {
+        *rest = end == std::string::npos ? std::string() : line.substr(end + 1);
+    }
+    if (end != std::string::npos && rest != nullptr) {
+        line.resize(end + 1);
+    }
     return line;
+}
+
+std::chrono::steady_clock::time_point InMs(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
 }
 
 void WriteAll(int fd, std::string_view text) {
@@ -153,6 +202,60 @@ bool PeerIsExpectedUser(int fd) {
     return cred.uid == Listener().expectedUid.load();
 }
 
+// A request that is none of the exchange's, from a peer of ours: a broken
+// or a foreign client, worth a line for whoever looks after the program.
+void LogMalformedRequest() {
+    std::fprintf(stderr, "%s: ignored a malformed request from a second start\n",
+                 program_invocation_short_name);
+}
+
+// Queues a well-formed look-up with the connection its answer goes to;
+// false when too many wait already or the program takes none.
+bool QueueLookup(const LookupRequest& request, int answerFd) {
+    ListenerState& state = Listener();
+    const std::lock_guard lock(state.lookupsLock);
+    if (LookupCommand == 0 || state.lookups.size() >= kMaxWaitingLookups) {
+        return false;
+    }
+    state.lookups.push_back({request, answerFd});
+    ++state.lookupsToPost;
+    return true;
+}
+
+// Answers one connection; true when the program's thread now owns it (a
+// look-up that waits for its answer).
+bool ServePeer(int peer) {
+    if (!PeerIsExpectedUser(peer)) {
+        std::fprintf(stderr, "%s: refused a request from another user\n",
+                     program_invocation_short_name);
+        WriteAll(peer, kRefused);
+        return false;
+    }
+    const std::string request = ReadLine(peer, kMaxLookupRequestBytes, InMs(kPeerTimeoutMs));
+    if (request == kRequest) {
+        Listener().pending = true;
+        WakeMainThread();
+        WriteAll(peer, kAccepted);
+        return false;
+    }
+    LookupRequest lookup;
+    if (ParseLookupRequest(request, &lookup)) {
+        if (!QueueLookup(lookup, peer)) {
+            WriteAll(peer, kRefused);
+            return false;
+        }
+        WriteAll(peer, kAccepted);
+        WakeMainThread();
+        return true;
+    }
+    // A start that only looks whether somebody listens sends nothing.
+    if (!request.empty()) {
+        LogMalformedRequest();
+    }
+    WriteAll(peer, kRefused);
+    return false;
+}
+
 void ServeConnections(int listenFd) {
     for (;;) {
         const int peer = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -162,16 +265,9 @@ void ServeConnections(int listenFd) {
             }
             return;  // the listening socket was shut down
         }
-        const bool sameUser = PeerIsExpectedUser(peer);
-        const std::string request = sameUser ? ReadLine(peer) : std::string();
-        if (sameUser && request == kRequest) {
-            Listener().pending = true;
-            WakeMainThread();
-            WriteAll(peer, kAccepted);
-        } else {
-            WriteAll(peer, kRefused);
+        if (!ServePeer(peer)) {
+            close(peer);
         }
-        close(peer);
     }
 }
 
@@ -291,18 +387,89 @@ bool SendActivationRequest(HWND remote, UINT message, WPARAM wParam, LPARAM lPar
         return false;
     }
     WriteAll(fd, kRequest);
-    const std::string reply = ReadLine(fd);
+    const std::string reply = ReadLine(fd, kMaxLookupRequestBytes, InMs(kPeerTimeoutMs));
     close(fd);
     return reply == kAccepted;
 }
 
 void DeliverPendingActivation() {
     ListenerState& state = Listener();
-    if (!state.pending.exchange(false) || !IsWindow(state.window)) {
+    const bool activate = state.pending.exchange(false);
+    const int lookups = state.lookupsToPost.exchange(0);
+    if ((!activate && lookups == 0) || !IsWindow(state.window)) {
         return;
     }
     SetForegroundWindow(HWND{state.window.value | 1u});
-    PostMessage(state.window, WM_COMMAND, static_cast<WPARAM>(ActivationCommand), 0);
+    if (activate) {
+        PostMessage(state.window, WM_COMMAND, static_cast<WPARAM>(ActivationCommand), 0);
+    }
+    for (int i = 0; i < lookups; ++i) {
+        PostMessage(state.window, WM_COMMAND, static_cast<WPARAM>(LookupCommand), 0);
+    }
+}
+
+void EnableHandedLookups(int lookupCommand) {
+    LookupCommand = lookupCommand;
+}
+
+bool QueueOwnLookup(const LookupRequest& request) {
+    if (!QueueLookup(request, -1)) {
+        return false;
+    }
+    // Posted by the caller, which knows its window before it listens.
+    --Listener().lookupsToPost;
+    return true;
+}
+
+bool TakeHandedLookup(LookupRequest* request, int* ticket) {
+    ListenerState& state = Listener();
+    const std::lock_guard lock(state.lookupsLock);
+    if (state.lookups.empty()) {
+        return false;
+    }
+    *request = std::move(state.lookups.front().request);
+    *ticket = state.lookups.front().answerFd;
+    state.lookups.pop_front();
+    return true;
+}
+
+void AnswerHandedLookup(int ticket, LookupAnswer answer, std::u16string_view statusText) {
+    if (ticket < 0) {
+        return;
+    }
+    // A start that stopped waiting has closed its end; that is no error.
+    WriteAll(ticket, FormatLookupAnswer(answer, statusText));
+    close(ticket);
+}
+
+LookupReply SendLookupRequest(const char16_t* className, const LookupRequest& request, int waitMs) {
+    LookupReply reply;
+    const std::string line = FormatLookupRequest(request);
+    const std::string path = SharingOn ? InstanceSocketPath(className) : std::string();
+    const int fd = line.empty() || path.empty() ? -1 : Connect(path);
+    if (fd < 0) {
+        reply.delivery = line.empty() ? LookupDelivery::Refused : LookupDelivery::NoInstance;
+        return reply;
+    }
+    const auto waitEnd = InMs(waitMs);
+    WriteAll(fd, line);
+    std::string rest;
+    const std::string taken = ReadLine(fd, kMaxLookupRequestBytes, InMs(kPeerTimeoutMs), &rest);
+    if (taken != kAccepted) {
+        reply.delivery = taken.empty() ? LookupDelivery::NoAnswer : LookupDelivery::Refused;
+    } else if (waitMs <= 0) {
+        reply.delivery = LookupDelivery::Accepted;
+    } else {
+        const std::string answer = ReadLine(fd, kMaxLookupAnswerBytes, waitEnd, &rest);
+        if (ParseLookupAnswer(answer, &reply.answer, &reply.statusText)) {
+            reply.delivery = LookupDelivery::Answered;
+        } else {
+            const bool timedOut = answer.empty() && std::chrono::steady_clock::now() >= waitEnd;
+            reply.delivery = timedOut ? LookupDelivery::TimedOut : LookupDelivery::NoAnswer;
+        }
+    }
+    close(fd);
+    return reply;
 }
 
 void SetExpectedPeerUidForTests(uid_t uid) {

@@ -1,6 +1,5 @@
 #include "tools/wordferret_search/options.h"
 
-#include <optional>
 #include <string_view>
 
 #include "tools/wordferret_search/option_table.h"
@@ -14,6 +13,16 @@ ParseOutcome Fail(std::string message) {
     outcome.ok = false;
     outcome.error = std::move(message);
     return outcome;
+}
+
+// The search expression: the one argument that is no option.
+std::string TakeExpression(std::string_view argument, Options& options) {
+    if (options.search.hasExpression) {
+        return "unexpected argument " + QuotedArgument(argument);
+    }
+    options.search.hasExpression = true;
+    options.search.expression = argument;
+    return {};
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ const char* UsageText() {
         "windowed program does, and prints every hit. The options below override\n"
         "the settings profile for this run only.\n"
         "\n" +
-        OptionUsageLines() +
+        OptionUsageLines(OptionRows()) +
         "\n"
         "Exit status: 0 when a line was a hit, 1 when none was, 2 for a missing\n"
         "dictionary, an invalid expression, a bad option, a read or a write error.\n"
@@ -49,49 +58,9 @@ const char* UsageText() {
 ParseOutcome ParseOptions(int argc, const char* const* argv) {
     ParseOutcome outcome;
     Options& options = outcome.options;
-    bool afterDashes = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (!afterDashes && argument == "--") {
-            afterDashes = true;
-            continue;
-        }
-        // The search expression: the one argument that is no option.
-        if (afterDashes || argument.empty() || argument[0] != '-' || argument == "-") {
-            if (options.search.hasExpression) {
-                return Fail("unexpected argument " + QuotedArgument(argument));
-            }
-            options.search.hasExpression = true;
-            options.search.expression = argument;
-            continue;
-        }
-        std::string_view name = argument;
-        std::optional<std::string_view> inlineValue;
-        if (const std::size_t equals = argument.find('=');
-            argument.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = argument.substr(equals + 1);
-            name = argument.substr(0, equals);
-        }
-        const OptionRow* row = FindOptionRow(name);
-        if (row == nullptr) {
-            return Fail("unknown option " + QuotedArgument(name));
-        }
-        OptionUse use{name, {}, name == row->names[0]};
-        if (row->kind != ValueKind::Text) {
-            if (inlineValue) {
-                return Fail("option " + QuotedArgument(name) + " takes no value");
-            }
-        } else if (inlineValue) {
-            use.value = *inlineValue;
-        } else if (i + 1 < argc) {
-            use.value = argv[++i];
-        }
-        if (row->kind == ValueKind::Text && use.value.empty()) {
-            return Fail("option " + QuotedArgument(name) + " needs a value");
-        }
-        if (std::string error = row->set(use, options); !error.empty()) {
-            return Fail(std::move(error));
-        }
+    if (std::string error = ParseOptionArguments(argc, argv, OptionRows(), options, TakeExpression);
+        !error.empty()) {
+        return Fail(std::move(error));
     }
     const bool exporting = options.exportFormat != ExportFormat::None;
     if (options.command != Command::None && options.command != Command::Search &&

@@ -1,0 +1,20 @@
+#include "shell/handed_search.h"
+
+#include "core/pattern.h"
+#include "core/search_options.h"
+#include "shell/search_history.h"
+#include "view/result_painting.h"
+
+namespace wf {
+
+ScanSummary RunHandedSearch(HWND window, std::u16string_view expression) {
+    PutExpressionFirst(expression);
+    PreparePattern((AppFlags & kCaseSensitive) != 0);
+    ClearResultList(window, 0);
+    AppFlags |= kModalGuard;
+    const ScanSummary summary = ScanDictionary(window);
+    AppFlags &= ~kModalGuard;
+    return summary;
+}
+
+}  // namespace wf

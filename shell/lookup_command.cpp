@@ -1,0 +1,74 @@
+#include "shell/lookup_command.h"
+
+#include <string>
+
+#include "core/search_options.h"
+#include "core/shared_buffers.h"
+#include "platform/menus/track_popup.h"
+#include "platform/shell/clipboard.h"
+#include "platform/shell/single_instance.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/messages.h"
+#include "platform/windows/window.h"
+#include "resources/command_ids.h"
+#include "shell/handed_search.h"
+#include "shell/lookup_text.h"
+#include "shell/search_dialog.h"
+#include "shell/startup.h"
+
+namespace wf {
+
+namespace {
+
+// A dialog (the modal guard, or a window disabled under a message box) or
+// a tracked menu is in the middle of something the user does.
+bool WindowBusy(HWND window) {
+    return (AppFlags & kModalGuard) != 0 || !IsWindowEnabled(window) || IsMenuTracking();
+}
+
+LookupAnswer AnswerFor(const ScanSummary& summary) {
+    switch (summary.outcome) {
+        case ScanOutcome::Ended:
+        case ScanOutcome::Cancelled:
+            return summary.hits > 0 ? LookupAnswer::Hits : LookupAnswer::NoHits;
+        case ScanOutcome::DictionaryMissing:
+        case ScanOutcome::InvalidExpression:
+            break;
+    }
+    return LookupAnswer::Failed;
+}
+
+}  // namespace
+
+void RunLookupCommand(HWND window) {
+    if (CancelOpenSearchDialog()) {
+        // Its loop ends after this message; the look-up waits in its queue.
+        PostMessage(window, WM_COMMAND, MAKEWPARAM(kLookupCommand, 0), 0);
+        return;
+    }
+    LookupRequest request;
+    int ticket = -1;
+    if (!TakeHandedLookup(&request, &ticket)) {
+        return;
+    }
+    if (WindowBusy(window)) {
+        AnswerHandedLookup(ticket, LookupAnswer::Busy, u"");
+        return;
+    }
+    const std::u16string expression = request.fromSelection
+                                          ? ExpressionFromSelection(SelectedDesktopText())
+                                          : CutToSearchField(request.expression);
+    if (expression.empty()) {
+        AnswerHandedLookup(ticket, LookupAnswer::NothingSelected, u"");
+        // A window that opened for this look-up does what it does at
+        // start-up instead.
+        if (ticket < 0) {
+            PostStartAction(window);
+        }
+        return;
+    }
+    const ScanSummary summary = RunHandedSearch(window, expression);
+    AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());
+}
+
+}  // namespace wf
