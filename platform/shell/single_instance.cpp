@@ -157,7 +157,8 @@ std::string ReadLine(int fd, std::size_t limit, std::chrono::steady_clock::time_
     std::string line = rest != nullptr ? std::move(*rest) : std::string();
     char buffer[512];
     while (line.size() <= limit && line.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        // Rounded up, so that a silent peer has had all of its time.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {

@@ -30,14 +30,6 @@
 namespace wf::test {
 namespace {
 
-constexpr char kFourHits[] =
-    "Haus :: house\n"
-    "Boot :: boat\n"
-    "Hausboot :: houseboat\n"
-    "Haustür :: front door\n"
-    "Baum :: tree\n"
-    "Rathaus :: town hall\n";
-
 void SetText(char16_t* buffer, std::u16string_view text) {
     std::copy(text.begin(), text.end(), buffer);
     buffer[text.size()] = 0;

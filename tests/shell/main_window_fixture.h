@@ -15,6 +15,16 @@
 
 namespace wf::test {
 
+// Six lines, four of them hits for "haus" (one in each place a word can
+// hold it), for the tests that search in the window.
+inline constexpr char kFourHits[] =
+    "Haus :: house\n"
+    "Boot :: boat\n"
+    "Hausboot :: houseboat\n"
+    "Haustür :: front door\n"
+    "Baum :: tree\n"
+    "Rathaus :: town hall\n";
+
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backends/headless.h"
@@ -22,6 +24,7 @@
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
+#include "tests/support/lookup_from_thread.h"
 #include "tests/support/scoped_environment.h"
 
 extern char** environ;
@@ -33,13 +36,30 @@ namespace fs = std::filesystem;
 
 // The program's activation command, as the helper process names it too.
 constexpr int kActivationCommand = 6008;
+constexpr int kLookupCommand = 6014;
 int CommandsSeen = 0;
+// What the window did with each look-up command: the look-ups it took, or
+// none when it leaves them waiting.
+bool AnswerLookups = true;
+std::vector<LookupRequest> LookupsTaken;
 
 LRESULT InstanceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == kActivationCommand) {
         ++CommandsSeen;
     }
+    LookupRequest request;
+    int ticket = -1;
+    if (message == WM_COMMAND && LOWORD(wParam) == kLookupCommand && AnswerLookups &&
+        TakeHandedLookup(&request, &ticket)) {
+        LookupsTaken.push_back(request);
+        const std::u16string text = request.fromSelection ? u"the selection" : request.expression;
+        AnswerHandedLookup(ticket, LookupAnswer::NoHits, u"none for " + text);
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LookupReply LookUp(const LookupRequest& request, int waitMs) {
+    return test::LookUpFromThread(u"WfInstanceTest", request, waitMs);
 }
 
 // Runs the helper as a second process and returns its exit code, keeping
@@ -75,7 +95,10 @@ class SingleInstanceTest : public ::testing::Test {
         ResetGuiStateForTests();
         SetInstanceSharingForTests(true);
         EnableSingleInstance(kActivationCommand);
+        EnableHandedLookups(kLookupCommand);
         CommandsSeen = 0;
+        AnswerLookups = true;
+        LookupsTaken.clear();
         ASSERT_TRUE(
             RegisterClass({0, InstanceProc, GetStockObject(WHITE_BRUSH), u"WfInstanceTest"}));
         window_ = CreateWindow(u"WfInstanceTest", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -140,10 +163,78 @@ TEST_F(SingleInstanceTest, AnyOtherRequestIsRefused) {
     EXPECT_EQ(CommandsSeen, 1);
 }
 
+TEST_F(SingleInstanceTest, ALookUpReachesTheWindowAndItsAnswerTheSecondStart) {
+    const HWND popup =
+        CreateWindow(u"WfInstanceTest", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, {}, 0);
+    ASSERT_EQ(GetForegroundWindow(), popup);
+    const LookupReply reply = LookUp({false, u"Stra\u00DFe"}, 5000);
+    EXPECT_EQ(reply.delivery, LookupDelivery::Answered);
+    EXPECT_EQ(reply.answer, LookupAnswer::NoHits);
+    EXPECT_EQ(reply.statusText,
+              "none for Stra\xC3\x9F"
+              "e");
+    ASSERT_EQ(LookupsTaken.size(), 1u);
+    EXPECT_EQ(LookupsTaken[0].expression, u"Stra\u00DFe");
+    EXPECT_EQ(GetForegroundWindow(), window_);  // raised as for the activation
+    EXPECT_EQ(CommandsSeen, 0);
+
+    const LookupReply selection = LookUp({true, u""}, 5000);
+    EXPECT_EQ(selection.statusText, "none for the selection");
+    ASSERT_EQ(LookupsTaken.size(), 2u);
+    EXPECT_TRUE(LookupsTaken[1].fromSelection);
+}
+
+TEST_F(SingleInstanceTest, ALookUpNotAnsweredEndsInTimeOrWhenTheWindowGoes) {
+    AnswerLookups = false;
+    // Not waited for: taken is all the second start learns.
+    EXPECT_EQ(LookUp({false, u"haus"}, 0).delivery, LookupDelivery::Accepted);
+    // Waited for a while: the second start gives up.
+    EXPECT_EQ(LookUp({false, u"haus"}, 300).delivery, LookupDelivery::TimedOut);
+    // The window goes while a start waits: the connection closes.
+    std::atomic<bool> done{false};
+    LookupReply reply;
+    std::thread second([&] {
+        reply = SendLookupRequest(u"WfInstanceTest", {false, u"haus"}, 5000);
+        done = true;
+    });
+    while (!done) {
+        RunUntilIdle();
+        usleep(20000);
+        StopListeningForSecondStart();
+    }
+    second.join();
+    EXPECT_EQ(reply.delivery, LookupDelivery::NoAnswer);
+    EXPECT_TRUE(LookupsTaken.empty());
+}
+
+TEST_F(SingleInstanceTest, AMalformedLookUpIsRefusedAndLogged) {
+    for (const char* request : {"search ", "search a\tb", "selection now", "search"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(InHelper({"raw", request}), 0) << request;  // answered "no"
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find("ignored a malformed request from a second start"), std::string::npos)
+            << request << ": " << logged;
+    }
+    EXPECT_TRUE(LookupsTaken.empty());
+    // A start that only looks whether somebody listens sends nothing and
+    // is not logged.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(FindRunningInstance(u"WfInstanceTest"));
+    usleep(100000);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Until the program takes look-ups, a well-formed one is refused too.
+    EnableHandedLookups(0);
+    EXPECT_EQ(LookUp({false, u"haus"}, 1000).delivery, LookupDelivery::Refused);
+    EnableHandedLookups(kLookupCommand);
+    EXPECT_EQ(LookUp({false, u"haus"}, 1000).delivery, LookupDelivery::Answered);
+}
+
 TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
     SetExpectedPeerUidForTests(getuid() + 1);  // as if every peer were someone else
     EXPECT_EQ(InHelper({"handover"}), 3);
     EXPECT_EQ(CommandsSeen, 0);
+    EXPECT_EQ(LookUp({false, u"haus"}, 1000).delivery, LookupDelivery::Refused);
+    EXPECT_TRUE(LookupsTaken.empty());
 }
 
 TEST_F(SingleInstanceTest, AProcessRunningAsAnotherUserCannotHandOver) {
