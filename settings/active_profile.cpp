@@ -61,7 +61,9 @@ void ReadSettingsFile() {
     ResultBuffer[0] = 0;
     std::size_t length = 0;
     ByteStream file;
-    if (file.Open(SettingsPath.data(), OpenMode::Read)) {
+    SettingsReadState = RegularFileState::Missing;
+    if (SettingsPath[0] != 0 &&
+        file.OpenRegular(SettingsPath.data(), OpenMode::Read, &SettingsReadState)) {
         length = LoadTextFile(file, AppFlags);
         file.Close();
     }
@@ -91,6 +93,7 @@ void LoadActiveProfile(std::size_t length) {
 void ResetSettingsStateForTests() {
     ResetSettingsEditStateForTests();
     SettingsPath.fill(0);
+    SettingsReadState = RegularFileState::Missing;
     DictionaryPath.fill(0);
     StartMessageText.fill(0);
     FontSize = 0;

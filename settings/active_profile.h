@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/files/byte_stream.h"
 #include "settings/dictionary_list_sink.h"
 #include "settings/dictionary_profile.h"
 
@@ -24,8 +25,13 @@ inline std::int32_t FontSize = 0;
 void InitSettings(const char16_t* commandLine);
 
 // Empties the search history and the result text, loads SettingsPath and
-// makes its first block the active profile.
+// makes its first block the active profile. Only a regular file is read: a
+// FIFO or a device counts as no settings file, without a wait.
 void ReadSettingsFile();
+
+// What the last ReadSettingsFile found at SettingsPath (Missing also for an
+// empty path: no folder for the settings file was found).
+inline RegularFileState SettingsReadState = RegularFileState::Missing;
 
 // Reads block 0 of the first `length` bytes of BlockBuffer into `profile`,
 // marks a missing dictionary, and without a dialog fills an empty start

@@ -1,6 +1,7 @@
 #include "settings/profile_block_store.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
@@ -8,6 +9,7 @@
 #include "platform/text/number_reading.h"
 #include "platform/text/utf_conversion.h"
 #include "settings/settings_image.h"
+#include "settings/settings_merge.h"
 #include "settings/settings_parser.h"
 
 namespace wf {
@@ -198,6 +200,62 @@ bool Overflows(std::size_t blockLength) {
     return blockLength + SettingsImageLength >= kBlockBufferSize;
 }
 
+// Counts the blocks a parse of the image sees.
+class BlockCounter final : public DictionaryListSink {
+  public:
+    void AppendDictionaryName(std::u16string_view) override { ++count; }
+    void SetNameField(std::u16string_view) override {}
+    void SelectDictionary(int) override {}
+    std::size_t count = 0;
+};
+
+// Everything a store changes, to put back when its image would not read back.
+class StoreUndo {
+  public:
+    explicit StoreUndo(const SettingsFields& fields)
+        : image_(SettingsImage.begin(),
+                 SettingsImage.begin() + static_cast<std::ptrdiff_t>(SettingsImageLength)),
+          dictionaries_(fields.dictionaries),
+          listSelection_(fields.listSelection),
+          profile_(WorkingProfile),
+          editIndex_(EditIndex),
+          origins_(ImageBlockOrigins) {}
+
+    void Restore(SettingsFields& fields) const {
+        std::copy(image_.begin(), image_.end(), SettingsImage.begin());
+        SettingsImageLength = image_.size();
+        fields.dictionaries = dictionaries_;
+        fields.listSelection = listSelection_;
+        WorkingProfile = profile_;
+        EditIndex = editIndex_;
+        ImageBlockOrigins = origins_;
+    }
+
+  private:
+    std::vector<std::uint8_t> image_;
+    std::vector<std::u16string> dictionaries_;
+    int listSelection_;
+    DictionaryProfile profile_;
+    std::int32_t editIndex_;
+    std::vector<std::int32_t> origins_;
+};
+
+std::size_t VisibleBlocks() {
+    BlockCounter counter;
+    DictionaryProfile scratch;
+    ParseSettings(SettingsImageLength, nullptr, nullptr, &counter, scratch.Fields());
+    return counter.count;
+}
+
+// The line that keeps the image from reading back with `expected` blocks,
+// or 0 when it reads back.
+int UnreadableLineFor(std::size_t expected) {
+    if (VisibleBlocks() == expected) {
+        return 0;
+    }
+    return ParseStoppedAtLine > 0 ? ParseStoppedAtLine : 1;
+}
+
 }  // namespace
 
 bool StoreWouldOverflow(const SettingsFields& fields, std::uint32_t command) {
@@ -205,6 +263,7 @@ bool StoreWouldOverflow(const SettingsFields& fields, std::uint32_t command) {
 }
 
 bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
+    StoreUnreadableLine = 0;
     const StoreKind kind = KindOf(command);
     const std::size_t blockLength = BuildProfileBlock(fields);
 
@@ -212,6 +271,8 @@ bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
     if (inserts && Overflows(blockLength)) {
         return false;
     }
+    const StoreUndo undo(fields);
+    std::size_t expectedBlocks = VisibleBlocks();
 
     std::int32_t selected = fields.listSelection;
     if (EditIndex == kEditPendingNew && selected >= 0 && kind == StoreKind::Select) {
@@ -235,6 +296,10 @@ bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
         blockQ = selected;
     }
 
+    const std::int32_t indexP = blockP;
+    std::int32_t indexQ = blockQ;
+    const std::int32_t origin = EditIndex >= 0 ? OriginOfBlock(EditIndex) : kNewBlock;
+
     WorkingProfile.dataBase[0] = 0;
     ResetProfile(WorkingProfile.Fields(), kPlatformFontSize);
     const std::int32_t lengthP =
@@ -248,8 +313,11 @@ bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
         std::size_t cut = Offset(lengthP);
         cut = cut < SettingsImageLength - offsetP ? cut : SettingsImageLength - offsetP;
         CutImageBytes(offsetP, cut);
+        NoteBlockCut(static_cast<std::size_t>(indexP));
+        expectedBlocks -= expectedBlocks > 0 ? 1 : 0;
         if (offsetP < offsetQ) {
             offsetQ = offsetQ >= offsetP + cut ? offsetQ - cut : offsetP;
+            --indexQ;
         }
     }
     if (kind != StoreKind::Select) {
@@ -257,6 +325,16 @@ bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command) {
     }
     if (inserts && InsertImageBytes(offsetP, LineBuffer.data(), blockLength)) {
         RemoveLineBreaksBefore(offsetP);
+        ++expectedBlocks;
+        const std::int32_t at = kind == StoreKind::Select ? indexP : indexQ;
+        NoteBlockInserted(static_cast<std::size_t>(at > 0 ? at : 0), origin);
+    }
+    // Each block the store wrote must be seen by the next parse, and so
+    // must every block that was seen before.
+    if (const int line = UnreadableLineFor(expectedBlocks); line != 0) {
+        undo.Restore(fields);
+        StoreUnreadableLine = line;
+        return false;
     }
     EditIndex = kEditNone;
     return true;

@@ -31,8 +31,15 @@ bool StoreWouldOverflow(const SettingsFields& fields, std::uint32_t command);
 // into WorkingProfile, for the command that caused it; then EditIndex is -2.
 // A Delete also removes the selected entry from `fields.dictionaries` (the
 // list then has no selection). Returns false when nothing changed: the
-// block would make the image reach 65536 bytes, or a Select chose the
-// entry already in edit.
+// block would make the image reach 65536 bytes, a Select chose the entry
+// already in edit, or the changed image would not read back as the list
+// the dialog shows (StoreUnreadableLine then says why).
 bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command);
+
+// 0, or the line (counted from 1) of the changed image that ended its parse
+// and so made the last store refuse: a line the parser cannot read hides
+// every block after it, and a store that would put an entry there, or
+// write such a line itself (a very long title), would be lost on reading.
+inline int StoreUnreadableLine = 0;
 
 }  // namespace wf

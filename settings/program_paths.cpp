@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/shared_buffers.h"
-#include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "platform/system/executable_path.h"
 #include "platform/system/user_folders.h"
@@ -177,7 +176,10 @@ int GetProgramPath(PathBuffer& path, int mode) {
 void GetDefaultSettingsPath(PathBuffer& path) {
     const std::size_t folderLength =
         GetProgramFolder(ProgramFolderKind::Settings, path.data(), path.size());
-    if (!CopyAt(path.data(), path.size(), folderLength, kDefaultSettingsName)) {
+    // Without a folder the bare name would be a file of whatever folder the
+    // program happens to run in.
+    if (folderLength == 0 ||
+        !CopyAt(path.data(), path.size(), folderLength, kDefaultSettingsName)) {
         path[0] = 0;  // no room: no settings file
     }
 }
@@ -231,8 +233,8 @@ bool FileExists(const char16_t* path, bool relative) {
         CopyAt(WideScratch.data(), WideScratch.size(), folderLength, path);
         candidate = WideScratch.data();
     }
-    ByteStream file;
-    return file.Open(candidate, OpenMode::Read);
+    // A probe that never waits: a FIFO is a dictionary that can be read.
+    return CanOpenForReading(candidate);
 }
 
 }  // namespace wf

@@ -5,6 +5,8 @@
 #include "settings/new_dictionary.h"
 #include "settings/profile_block_store.h"
 #include "settings/settings_image.h"
+#include "settings/settings_lock.h"
+#include "settings/settings_merge.h"
 #include "settings/settings_parser.h"
 #include "settings/settings_save.h"
 
@@ -81,6 +83,23 @@ void FinishAddDictionary(SettingsFields& fields, const char16_t* chosenPath,
 
 int ConfirmSettings(SettingsFields& fields, std::uint32_t command) {
     StoreProfileBlock(fields, command);
+    // Refusals write nothing and otherwise end as a failed save does.
+    const auto refuse = [&fields](int error) {
+        RefuseSettingsSave(fields, error);
+        return error;
+    };
+    SettingsSaveCause = 0;
+    if (StoreUnreadableLine != 0) {
+        return refuse(kSaveWouldNotReadBack);
+    }
+    SettingsLock lock;
+    if (!lock.Take()) {
+        return refuse(kSaveLocked);
+    }
+    if (const int error = MergeWithSettingsFile(fields); error != 0) {
+        return refuse(error);
+    }
+    // Until the save has renamed its file, nobody else may read and change it.
     if (SaveSettingsFile(fields) != 0) {
         return SettingsSaveError;
     }

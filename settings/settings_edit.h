@@ -34,7 +34,10 @@ void FinishAddDictionary(SettingsFields& fields, const char16_t* chosenPath,
                          std::int32_t entryBeforeAdd);
 
 // OK (kConfirmCommand) or a double tap on a list entry (kDoubleTapCommand):
-// stores the entry in edit as block 0 and saves. Returns 0, or the save's
+// stores the entry in edit as block 0 and, under the settings lock, saves
+// it onto the file as it is now (see settings_merge.h). A store that would
+// not read back, a lock that stays taken or a merge that cannot be done
+// writes nothing and ends like a failed save (RefuseSettingsSave). Returns 0, or the save's
 // error code (SettingsSaveError). After a save, EditIndex is -3 when the
 // start action should run: the new dictionary is missing or it was a
 // double tap.

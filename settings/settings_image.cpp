@@ -6,6 +6,7 @@
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "settings/active_profile.h"
+#include "settings/settings_merge.h"
 #include "settings/settings_parser.h"
 #include "settings/text_loading.h"
 
@@ -27,25 +28,35 @@ SettingsImageState CompletenessAfterLoad(ByteStream& file) {
 
 }  // namespace
 
-bool OpenSettingsImage(DictionaryListSink* dialog) {
+bool LoadSettingsImage(std::uint32_t& options) {
     SettingsImageLength = 0;
     SettingsImageCompleteness = SettingsImageState::Whole;
-    EditIndex = kEditNone;
-    WorkingProfile.dataBase[0] = 0;
-    ResetProfile(WorkingProfile.Fields(), kPlatformFontSize);
-
     ByteStream file;
-    if (!file.Open(SettingsPath.data(), OpenMode::Read)) {
-        // A file that is there but cannot be read must not be replaced by
-        // what the dialog makes of an empty image.
-        if (QueryFile(SettingsPath.data(), nullptr) != FileState::Missing) {
+    RegularFileState state = RegularFileState::Missing;
+    if (SettingsPath[0] == 0 || !file.OpenRegular(SettingsPath.data(), OpenMode::Read, &state)) {
+        // A file that is there but cannot be read (or is no plain file)
+        // must not be replaced by what the dialog makes of an empty image.
+        if (state != RegularFileState::Missing ||
+            QueryFile(SettingsPath.data(), nullptr) != FileState::Missing) {
             SettingsImageCompleteness = SettingsImageState::Unreadable;
         }
         return false;
     }
-    SettingsImageLength = LoadTextFile(file, WorkingProfile.options);
+    SettingsImageLength = LoadTextFile(file, options);
     SettingsImageCompleteness = CompletenessAfterLoad(file);
     file.Close();
+    return true;
+}
+
+bool OpenSettingsImage(DictionaryListSink* dialog) {
+    EditIndex = kEditNone;
+    WorkingProfile.dataBase[0] = 0;
+    ResetProfile(WorkingProfile.Fields(), kPlatformFontSize);
+    const bool opened = LoadSettingsImage(WorkingProfile.options);
+    NoteSettingsImageOpened(opened);
+    if (!opened) {
+        return false;
+    }
     LoadProfile(SettingsImageLength, dialog, WorkingProfile.Fields());
     return true;
 }

@@ -48,6 +48,11 @@ inline std::int32_t EditIndex = kEditNone;
 // did not open; the image is then empty.
 bool OpenSettingsImage(DictionaryListSink* dialog);
 
+// Loads SettingsPath (a regular file only) into the image and sets its
+// length and completeness; the encoding goes into `options` (kSettingsUtf8).
+// False when the file did not open; the image is then empty.
+bool LoadSettingsImage(std::uint32_t& options);
+
 // Removes `count` bytes at `offset` (clamped to the image); the rest moves down.
 void CutImageBytes(std::size_t offset, std::size_t count);
 // Inserts `count` bytes at `offset`; false (nothing changed) when the image

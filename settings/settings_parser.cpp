@@ -268,8 +268,11 @@ std::int32_t ParseSettings(std::size_t length, std::int32_t* blockP, std::int32_
     std::int32_t qCounter = blockQ != nullptr ? *blockQ : 0;
     std::int32_t result = -1;
     int headers = 0;
+    int lineNumber = 0;
+    ParseStoppedAtLine = 0;
 
     for (std::size_t offset = 0; offset < length;) {
+        ++lineNumber;
         std::size_t end = offset;
         while (end < length && BlockBuffer[end] != '\n') {
             ++end;
@@ -277,6 +280,7 @@ std::int32_t ParseSettings(std::size_t length, std::int32_t* blockP, std::int32_
         const std::size_t lineBytes = (end < length ? end + 1 : end) - offset;
         Line line{};
         if (!DecodeLine(offset, lineBytes, &line)) {
+            ParseStoppedAtLine = lineNumber;
             break;
         }
         const std::u16string_view text = line.Text();

@@ -30,4 +30,9 @@ void ResetProfile(const ProfileFields& profile, std::int32_t fontSizeDefault);
 std::int32_t ParseSettings(std::size_t length, std::int32_t* blockP, std::int32_t* blockQ,
                            DictionaryListSink* dialog, const ProfileFields& profile);
 
+// After ParseSettings: the line (counted from 1) that ended the parse before
+// the end of the image, a line of 1024 bytes or more that does not decode;
+// 0 when the parse saw the whole image. Nothing after that line is seen.
+inline int ParseStoppedAtLine = 0;
+
 }  // namespace wf

@@ -1,6 +1,7 @@
 #include "settings/settings_save.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "core/result_buffer.h"
@@ -9,6 +10,7 @@
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "platform/files/native_path.h"
+#include "platform/files/saving_file.h"
 #include "platform/text/latin1.h"
 #include "platform/text/utf_conversion.h"
 #include "settings/active_profile.h"
@@ -20,7 +22,6 @@ namespace wf {
 
 namespace {
 
-constexpr char16_t kTemporaryPrefix[] = u"tmp";
 constexpr char kMarkerLine[] = "#!UTF-8";
 
 // Paths of the save, as long as the system allows.
@@ -88,15 +89,27 @@ bool WriteEncoded(ByteStream& file, const Encoding& encoding) {
     return false;
 }
 
+// The error code, with the system's reason as it stands now.
+int Failed(int error) {
+    SettingsSaveCause = errno;
+    return error;
+}
+
 // Writes, flushes to disk and closes `path`; 0 or the error code.
 int WriteFileContent(const char16_t* path, const Encoding& encoding) {
     ByteStream file;
-    if (!file.Open(path, OpenMode::Write)) {
-        return kSaveOpenFailed;
+    errno = 0;
+    if (!file.OpenRegular(path, OpenMode::Write)) {
+        return Failed(kSaveOpenFailed);
     }
     const bool written = WriteEncoded(file, encoding) && file.Flush();
+    const int cause = errno;
     const bool closed = file.Close();
-    return written && closed ? 0 : kSaveWriteFailed;
+    if (written && closed) {
+        return 0;
+    }
+    SettingsSaveCause = cause != 0 ? cause : errno;
+    return kSaveWriteFailed;
 }
 
 // No settings file existed: there is nothing to lose by writing it directly.
@@ -115,28 +128,31 @@ int ReplaceSettingsFile(const Encoding& encoding, std::uint32_t mode) {
     if (!ResolveFilePath(SettingsPath.data(), target.data(), target.size())) {
         return kSaveOpenFailed;
     }
-    LongPath folder = target;
-    const int separator = LastSeparatorIndex(folder.data());
-    folder[static_cast<std::size_t>(separator > 0 ? separator : 1)] = 0;
-
-    LongPath temporary{};
-    if (!CreateTemporaryFile(folder.data(), kTemporaryPrefix, temporary.data(), temporary.size())) {
-        return kSaveOpenFailed;
+    // The rename would replace a file that its owner made read-only.
+    if (!FileIsWritable(target.data())) {
+        SettingsSaveCause = EACCES;
+        return kSaveReadOnly;
     }
-    int error = WriteFileContent(temporary.data(), encoding);
-    if (error == 0 && !SetFileMode(temporary.data(), mode)) {
-        error = kSavePermissionsFailed;
+    SavingFile temporary;
+    errno = 0;
+    if (!temporary.Create(target.data())) {
+        return Failed(kSaveOpenFailed);
     }
-    if (error == 0 && !ReplaceFile(temporary.data(), target.data())) {
-        error = kSaveReplaceFailed;
+    int error = WriteFileContent(temporary.Path(), encoding);
+    if (error == 0 && !SetFileMode(temporary.Path(), mode)) {
+        error = Failed(kSavePermissionsFailed);
     }
-    if (error != 0) {
-        DeleteFile(temporary.data());
+    if (error == 0 && !temporary.Replace(target.data())) {
+        error = Failed(kSaveReplaceFailed);
     }
-    return error;
+    return error;  // a temporary file not renamed goes with `temporary`
 }
 
 int WriteSettingsImage() {
+    SettingsSaveCause = 0;
+    if (SettingsPath[0] == 0) {
+        return kSaveNoSettingsFolder;
+    }
     switch (SettingsImageCompleteness) {
         case SettingsImageState::Whole:
             break;
@@ -161,10 +177,7 @@ int WriteSettingsImage() {
     return kSaveOpenFailed;
 }
 
-}  // namespace
-
-int SaveSettingsFile(const SettingsFields& fields) {
-    const int error = WriteSettingsImage();
+int FinishSave(const SettingsFields& fields, int error) {
     ResultBuffer[0] = 0;
     if (fields.dictionaries.empty()) {
         SettingsImageLength = 0;
@@ -174,6 +187,16 @@ int SaveSettingsFile(const SettingsFields& fields) {
     LoadActiveProfile(SettingsImageLength);
     SettingsSaveError = error;
     return error != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int SaveSettingsFile(const SettingsFields& fields) {
+    return FinishSave(fields, WriteSettingsImage());
+}
+
+int RefuseSettingsSave(const SettingsFields& fields, int error) {
+    return FinishSave(fields, error);
 }
 
 }  // namespace wf

@@ -21,9 +21,16 @@ inline constexpr int kSaveWriteFailed = -3;        // fewer bytes reached the di
 inline constexpr int kSaveOpenFailed = -4;         // no file could be made or opened to write to
 inline constexpr int kSaveImageTooLarge = -5;      // the image does not hold the whole file
 inline constexpr int kSaveImageUnreadable =
-    -6;  // the file could not be read when the dialog opened
+    -6;                                   // the file could not be read when the dialog opened
+inline constexpr int kSaveReadOnly = -7;  // the settings file may not be written
+inline constexpr int kSaveLocked = -8;    // another program kept the settings lock
+inline constexpr int kSaveWouldNotReadBack = -9;  // see StoreUnreadableLine
+inline constexpr int kSaveEntryRemoved = -10;  // the entry the user changed is gone from the file
+inline constexpr int kSaveNoSettingsFolder = -11;  // no folder for the settings file was found
 
 inline int SettingsSaveError = 0;
+// The system's error number behind SettingsSaveError, 0 when there is none.
+inline int SettingsSaveCause = 0;
 
 // Writes the image to SettingsPath in the file's own encoding (switching to
 // UTF-8 with the marker line when a character does not fit ISO-8859-1),
@@ -33,5 +40,10 @@ inline int SettingsSaveError = 0;
 // never written. Returns 1 when an error occurred (SettingsSaveError says
 // which), else 0.
 int SaveSettingsFile(const SettingsFields& fields);
+
+// What SaveSettingsFile does after a failed write, for a save refused
+// before anything was written (`error`, a code above): the result text is
+// emptied and the active profile reloaded from the image. Returns 1.
+int RefuseSettingsSave(const SettingsFields& fields, int error);
 
 }  // namespace wf

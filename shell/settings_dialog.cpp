@@ -214,11 +214,10 @@ void ChangeEntry(HWND dialog, std::uint32_t command) {
 void Confirm(HWND dialog, std::uint32_t command) {
     SettingsFields& fields = SettingsDialogFields;
     ReadSettingsFields(dialog, fields);
+    // In the language the dialog was shown in, not the one just saved.
+    const std::uint32_t language = ProfileFlags;
     if (const int error = ConfirmSettings(fields, command); error != 0) {
-        const char16_t* text = SettingsSaveErrorText(error);
-        const std::size_t length = WideLength(text);
-        std::copy(text, text + length, StatusText.begin());
-        StatusText[length] = 0;
+        FormatSettingsSaveError(error, language, StatusText.data(), StatusText.size());
     }
 }
 

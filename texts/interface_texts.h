@@ -102,6 +102,19 @@ enum class TextId : std::uint16_t {
     FileWriteError,
     // Settings dialog, when the file cannot be written back whole
     SettingsFileTooLarge,
+    // Why a settings save wrote nothing, after the save error text
+    SettingsFileReadOnly,
+    SettingsFileLocked,
+    SettingsLineUnreadable,  // a prefix: the line number follows
+    SettingsEntryRemoved,
+    NoSettingsFolder,
+    NotRegularFile,
+    // Failures the window reports on the status line
+    ExportOpenError,
+    ExportOntoOwnFile,
+    ReadMeOpenError,
+    ScratchpadCreateError,
+    ScratchpadAppendUndone,
 
     Count
 };

@@ -2,14 +2,57 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files/file_faults.h"
 #include "platform/files/native_path.h"
 
 namespace wf {
+
+int OpenRegularFile(const char* path, OpenMode mode, RegularFileState* state) {
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    switch (mode) {
+        case OpenMode::Read:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::Write:
+            flags |= O_WRONLY | O_CREAT;
+            break;
+        case OpenMode::Append:
+            flags |= O_WRONLY | O_APPEND;
+            break;
+    }
+    // Without O_NONBLOCK the open itself waits for a FIFO's other end.
+    const int descriptor = open(path, flags, 0666);
+    if (descriptor < 0) {
+        // A FIFO without a reader refuses a non-blocking writer with ENXIO.
+        *state = errno == ENOENT                     ? RegularFileState::Missing
+                 : errno == ENXIO || errno == EISDIR ? RegularFileState::NotRegular
+                                                     : RegularFileState::Failed;
+        return -1;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *state = RegularFileState::NotRegular;
+        close(descriptor);
+        return -1;
+    }
+    // A regular file never blocks anyway; the stream wants plain reads.
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    // Only now, when it is known to be a plain file, may it lose its content.
+    if (mode == OpenMode::Write && ftruncate(descriptor, 0) != 0) {
+        *state = RegularFileState::Failed;
+        close(descriptor);
+        return -1;
+    }
+    *state = RegularFileState::Opened;
+    return descriptor;
+}
 
 namespace {
 
@@ -40,7 +83,10 @@ bool ByteStream::Open(const char16_t* path, OpenMode mode) {
     if (FileServiceFails(service) || !ToNativePath(path, native)) {
         return false;
     }
-    std::FILE* file = std::fopen(native.data(), ModeText(mode));
+    return Adopt(std::fopen(native.data(), ModeText(mode)));
+}
+
+bool ByteStream::Adopt(std::FILE* file) {
     if (file == nullptr) {
         return false;
     }
@@ -52,6 +98,41 @@ bool ByteStream::Open(const char16_t* path, OpenMode mode) {
     file_ = file;
     failed_ = false;
     return true;
+}
+
+bool ByteStream::OpenRegular(const char16_t* path, OpenMode mode, RegularFileState* state) {
+    Close();
+    RegularFileState ignored = RegularFileState::Opened;
+    RegularFileState& why = state != nullptr ? *state : ignored;
+    why = RegularFileState::Failed;
+    NativePath native{};
+    const std::uint32_t service =
+        mode == OpenMode::Read ? kFailOpen : kFailOpen | kFailOpenForWriting;
+    if (FileServiceFails(service) || !ToNativePath(path, native)) {
+        return false;
+    }
+    const int descriptor = OpenRegularFile(native.data(), mode, &why);
+    if (descriptor < 0) {
+        return false;
+    }
+    std::FILE* file = fdopen(descriptor, ModeText(mode));
+    if (file == nullptr) {
+        close(descriptor);
+        return false;
+    }
+    if (!Adopt(file)) {
+        return false;
+    }
+    why = RegularFileState::Opened;
+    return true;
+}
+
+long ByteStream::Size() const {
+    struct stat info {};
+    if (file_ == nullptr || std::fflush(file_) != 0 || fstat(fileno(file_), &info) != 0) {
+        return -1;
+    }
+    return static_cast<long>(info.st_size);
 }
 
 bool ByteStream::Close() {

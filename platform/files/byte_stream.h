@@ -13,6 +13,21 @@ namespace wf {
 
 enum class OpenMode { Read, Write, Append };
 
+// Why OpenRegular refused a file.
+enum class RegularFileState {
+    Opened,
+    Missing,     // nothing by that name
+    NotRegular,  // a FIFO, a device, a socket or a folder
+    Failed,      // it exists but would not open (permissions, a full table)
+};
+
+// The system side of ByteStream::OpenRegular, for code that wants a plain
+// descriptor: opens the UTF-8 path without blocking, refuses anything but a
+// regular file, and leaves the descriptor blocking and close-on-exec. Write
+// truncates (only once the file is known to be regular) or creates; Append
+// needs an existing file. -1 on failure, with `state` saying why.
+int OpenRegularFile(const char* path, OpenMode mode, RegularFileState* state);
+
 class ByteStream {
   public:
     ByteStream() = default;
@@ -22,6 +37,14 @@ class ByteStream {
 
     // Opens the zero-terminated UTF-16 path. Write truncates or creates.
     bool Open(const char16_t* path, OpenMode mode);
+    // Opens a regular file only, and never waits doing so: a FIFO or a
+    // device is refused before anything is read from or written to it.
+    // For the program's own files (settings, state, scratchpad), which
+    // nothing but a plain file can stand for. `state` (may be null) says why
+    // it failed.
+    bool OpenRegular(const char16_t* path, OpenMode mode, RegularFileState* state = nullptr);
+    // Size of the open file in bytes, or -1.
+    long Size() const;
     bool IsOpen() const { return file_ != nullptr; }
     // Closes the stream; false when buffered data could not be written.
     bool Close();
@@ -49,6 +72,8 @@ class ByteStream {
     bool HasError() const;
 
   private:
+    bool Adopt(std::FILE* file);
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     std::array<unsigned char, kMaxPutBack> putBack_{};

@@ -172,6 +172,49 @@ bool SetFileMode(const char16_t* path, std::uint32_t mode) {
     return chmod(native.data(), static_cast<mode_t>(mode & 07777)) == 0;
 }
 
+bool CanOpenForReading(const char16_t* path) {
+    NativePath native{};
+    if (FileServiceFails(kFailOpen) || !ToNativePath(path, native)) {
+        return false;
+    }
+    const int descriptor = open(native.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool opened = fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode);
+    close(descriptor);
+    return opened;
+}
+
+bool FileIsWritable(const char16_t* path) {
+    NativePath native{};
+    struct stat info {};
+    return ToNativePath(path, native) && stat(native.data(), &info) == 0 &&
+           (info.st_mode & 0222) != 0 && access(native.data(), W_OK) == 0;
+}
+
+bool FolderIsWritable(const char16_t* path) {
+    NativePath native{};
+    return ToNativePath(path, native) && IsDirectory(native.data()) &&
+           access(native.data(), W_OK | X_OK) == 0;
+}
+
+bool TruncateFile(const char16_t* path, long length) {
+    NativePath native{};
+    return length >= 0 && ToNativePath(path, native) && truncate(native.data(), length) == 0;
+}
+
+bool IsSameFile(const char16_t* first, const char16_t* second) {
+    NativePath one{};
+    NativePath two{};
+    struct stat oneInfo {};
+    struct stat twoInfo {};
+    return ToNativePath(first, one) && ToNativePath(second, two) &&
+           stat(one.data(), &oneInfo) == 0 && stat(two.data(), &twoInfo) == 0 &&
+           oneInfo.st_dev == twoInfo.st_dev && oneInfo.st_ino == twoInfo.st_ino;
+}
+
 bool ResolveFilePath(const char16_t* path, char16_t* resolved, std::size_t room) {
     NativePath native{};
     if (FileServiceFails(kFailQueryFile) || !ToNativePath(path, native)) {

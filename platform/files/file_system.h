@@ -43,6 +43,26 @@ FileState QueryFile(const char16_t* path, std::uint32_t* mode);
 // Gives `path` the permission bits `mode`.
 bool SetFileMode(const char16_t* path, std::uint32_t mode);
 
+// True when `path` opens for reading; the probe opens without blocking,
+// so a FIFO without a writer counts as there, and closes at once. A
+// folder does not count.
+bool CanOpenForReading(const char16_t* path);
+
+// True when the user may write to the file at `path`: the system allows
+// it and the file has a write permission bit at all (a file made read-only
+// with chmod a-w counts as read-only for root as well).
+bool FileIsWritable(const char16_t* path);
+
+// True when the user may create files in the folder `path`.
+bool FolderIsWritable(const char16_t* path);
+
+// Cuts the file at `path` back to `length` bytes.
+bool TruncateFile(const char16_t* path, long length);
+
+// True when both paths name one existing file (the same device and inode),
+// whatever links or spellings lead there.
+bool IsSameFile(const char16_t* first, const char16_t* second);
+
 // The absolute path of the file that `path` names with every symbolic link
 // followed, zero-terminated into `resolved` of `room` units. False when the
 // file does not exist or the path does not fit.

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/files/saving_file.h"
+
 namespace wf {
 
 namespace {
@@ -50,6 +52,8 @@ void EndProcessAbruptly(const char* message, int status) {
     if (Armed.load(std::memory_order_acquire)) {
         unlink(RemovalPath.data());
     }
+    // A save cut short leaves no temporary file.
+    RemoveClaimedSavingFiles();
     _exit(status);
 }
 

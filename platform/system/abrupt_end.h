@@ -6,7 +6,8 @@
 //
 // Runs no destructor and no atexit handler. It writes the message, removes
 // the one file registered here (the single-instance socket, so that the
-// next start need not find a stale one) and ends with the given status.
+// next start need not find a stale one) and the temporary file of a save
+// in progress (platform/files/saving_file.h) and ends with the given status.
 // Everything it does is async-signal-safe.
 #pragma once
 

@@ -5,9 +5,9 @@
 // Input: one byte with the number of commands (at most 15), two bytes per
 // command, then the image. After every command the image must stay below
 // 65536 bytes, EditIndex must name an entry of the list (or a pending new
-// one), the list must have as many entries as the image has blocks, and a
-// confirmed entry must read back as block 0 with the name and path it was
-// written with.
+// one), the list must have as many entries as the parser sees blocks in the
+// image (whatever lines it cannot read), and a confirmed entry must read
+// back as block 0 with the name and path it was written with.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,18 +46,6 @@ std::u16string FieldValue(std::uint8_t seed) {
         text += kPieces[(seed / 4 + i) % 10];
     }
     return text;
-}
-
-// No line of 1024 bytes or more: the parser then sees every block.
-bool EveryLineIsShort(const std::uint8_t* bytes, std::size_t length) {
-    std::size_t line = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        line = bytes[i] == '\n' ? 0 : line + 1;
-        if (line >= 1000) {
-            return false;
-        }
-    }
-    return true;
 }
 
 int BlockCount(CountingSink* sink) {
@@ -184,7 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* image = script + 2 * commands;
     std::size_t length = size - 1 - 2 * commands;
     length = length < wf::kBlockBufferSize ? length : wf::kBlockBufferSize - 1;
-    const bool wholeList = EveryLineIsShort(image, length);
 
     wf::ResetSettingsStateForTests();
     std::memcpy(wf::BlockBuffer.data(), image, length);
@@ -198,11 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(wf::SettingsImageLength < wf::kBlockBufferSize);
         Check(wf::EditIndex == wf::kEditNone || (wf::EditIndex >= -1 && wf::EditIndex < count));
         Check(wf::EditIndex != wf::kEditPendingNew || count >= 1);
-        if (wholeList) {
-            CountingSink sink;
-            const int blocks = BlockCount(&sink);
-            Check(blocks == count - (wf::EditIndex == wf::kEditPendingNew ? 1 : 0));
-        }
+        // Also with lines the parser cannot read: a store that would hide
+        // an entry behind one is refused.
+        CountingSink sink;
+        const int blocks = BlockCount(&sink);
+        Check(blocks == count - (wf::EditIndex == wf::kEditPendingNew ? 1 : 0));
     }
     return 0;
 }

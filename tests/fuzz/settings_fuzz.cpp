@@ -2,12 +2,12 @@
 // The first two bytes choose block P and block Q; the rest is the settings
 // file. The loaded image must stay within BlockBuffer, block offsets within
 // the image, and every text the parser fills must stay terminated.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/shared_buffers.h"
@@ -45,11 +45,15 @@ void RequireTerminated(const Buffer& text) {
     std::abort();
 }
 
+// The loader reads a file: an anonymous one in memory, which no run can
+// leave behind in any folder.
 const std::u16string& ScratchFile() {
     static const std::u16string path = [] {
-        const std::string narrow = (std::filesystem::temp_directory_path() /
-                                    ("wf_settings_fuzz_" + std::to_string(getpid()) + ".ini"))
-                                       .string();
+        const int descriptor = memfd_create("wf_settings_fuzz", MFD_CLOEXEC);
+        if (descriptor < 0) {
+            std::abort();
+        }
+        const std::string narrow = "/proc/self/fd/" + std::to_string(descriptor);
         return std::u16string(narrow.begin(), narrow.end());
     }();
     return path;

@@ -154,8 +154,10 @@ TEST_F(ActiveProfileTest, ProgramFolderTooLongFallsBackToTheBareName) {
     EXPECT_EQ(Text(path.data()), u"wordferret");
     EXPECT_EQ(GetProgramPath(path, kDefaultDictionaryOnly), 0);
     EXPECT_EQ(Text(path.data()), u"de-en.txt");
+    // No settings file at all rather than one of whatever folder the
+    // program runs in.
     Init(u"");
-    EXPECT_EQ(Text(SettingsPath.data()), u"wordferret.ini");
+    EXPECT_EQ(Text(SettingsPath.data()), u"");
 }
 
 TEST_F(ActiveProfileTest, FileExistsAbsoluteAndRelative) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -46,7 +48,7 @@ class SettingsSaveTest : public test::SettingsEditTest {
     std::vector<std::string> TemporaryFiles() const {
         std::vector<std::string> left;
         for (const std::string& name : FolderEntries()) {
-            if (name.rfind("tmp", 0) == 0) {
+            if (name.find(".saving-") != std::string::npos) {
                 left.push_back(name);
             }
         }
@@ -121,7 +123,8 @@ TEST_F(SettingsSaveTest, AddingToAMissingFileWritesItDirectly) {
         EXPECT_EQ(Confirm(fields), 0);
         FailingFileServices = 0;
         EXPECT_EQ(SettingsBytes(), c.expected);
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"wordferret.ini"});
+        EXPECT_EQ(FolderEntries(),
+                  (std::vector<std::string>{".wordferret.ini.lock", "wordferret.ini"}));
         EXPECT_EQ(std::u16string(DictionaryPath.data()), u"/d/de.txt");
     }
 }
@@ -156,7 +159,8 @@ TEST_F(SettingsSaveTest, ReplacingKeepsThePermissionBitsAndMakesANewFile) {
     EXPECT_EQ(after.st_mode & 07777, 0604u);
     EXPECT_NE(after.st_ino, before.st_ino);  // renamed over, not rewritten in place
     EXPECT_EQ(SettingsBytes(), Rewritten("x"));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"wordferret.ini"});
+    EXPECT_EQ(FolderEntries(),
+              (std::vector<std::string>{".wordferret.ini.lock", "wordferret.ini"}));
 }
 
 TEST_F(SettingsSaveTest, ALinkStaysAndTheFileItNamesIsReplaced) {
@@ -171,7 +175,9 @@ TEST_F(SettingsSaveTest, ALinkStaysAndTheFileItNamesIsReplaced) {
     for (const auto& entry : fs::directory_iterator(dir_ / "config")) {
         inConfig.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(inConfig, std::vector<std::string>{"real.ini"});
+    // The lock goes with the file the link names, which every way to it shares.
+    std::sort(inConfig.begin(), inConfig.end());
+    EXPECT_EQ(inConfig, (std::vector<std::string>{".real.ini.lock", "real.ini"}));
 }
 
 struct FaultCase {
@@ -224,7 +230,7 @@ TEST_F(SettingsSaveTest, AFailedFirstWriteLeavesNoFile) {
         EXPECT_EQ(Confirm(fields), c.error) << c.step;
         FailingFileServices = 0;
         EXPECT_FALSE(fs::exists(SettingsFile())) << c.step;
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{}) << c.step;
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{".wordferret.ini.lock"}) << c.step;
         EXPECT_EQ(std::u16string(DictionaryPath.data()), u"/d/de.txt") << c.step;
     }
 }

@@ -749,12 +749,13 @@ TEST_P(SettingsDialogSaveFaultTest, TheOldFileStaysAndTheStatusLineSaysSo) {
     EXPECT_EQ(SettingsBytes(), kTwo);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder_->Path())) {
-        if (entry.path().filename().string().rfind("tmp", 0) == 0) {
+        if (entry.path().filename().string().find(".saving-") != std::string::npos) {
             left.push_back(entry.path().filename().string());
         }
     }
     EXPECT_EQ(left, std::vector<std::string>{});
-    EXPECT_EQ(Status(), c.status);
+    // The fault hooks give no system reason: the text names the file.
+    EXPECT_EQ(Status(), c.status + (u": " + WidePath(SettingsFile())));
     EXPECT_EQ(std::u16string(StartMessageText.data()), u"New title");
 }
 
@@ -795,7 +796,7 @@ TEST_F(SettingsDialogTest, AnUnreadableOrTooLargeFileIsNotWritten) {
         FailingFileServices = c.failingWhileOpening;
         EXPECT_EQ(RunSettings(steps), steps.size()) << c.what;
         EXPECT_EQ(SettingsBytes(), c.file) << c.what;
-        EXPECT_EQ(Status(), c.status) << c.what;
+        EXPECT_EQ(Status(), c.status + (u": " + WidePath(SettingsFile()))) << c.what;
     }
 }
 

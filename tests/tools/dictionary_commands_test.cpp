@@ -17,15 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DictionaryCommandsTest : public test::ToolFolderTest {
+class DictionaryCommandsTest : public test::EnglishToolFolderTest {
   protected:
-    // The tool's texts follow the device language: make it English.
-    void SetUp() override {
-        ToolFolderTest::SetUp();
-        environment_.Set("LC_ALL", "en_US.UTF-8");
-    }
-    std::string Folder() const { return dir_.Path().string() + "/"; }
-    fs::path SettingsFile() const { return dir_ / "wordferret.ini"; }
     void WriteSettings(std::string_view bytes) const {
         test::WriteFileBytes(SettingsFile(), bytes);
     }
@@ -38,9 +31,6 @@ class DictionaryCommandsTest : public test::ToolFolderTest {
         EXPECT_EQ(result.out, "") << arguments[0];
         EXPECT_EQ(result.err, "wordferret-search: " + message + "\n") << arguments[0];
     }
-
-  private:
-    test::ScopedEnvironment environment_;
 };
 
 const char kThree[] =
@@ -80,7 +70,8 @@ TEST_F(DictionaryCommandsTest, AnUnreadableSettingsFileIsNotListedAsEmpty) {
         Run({"--settings", Folder() + "folder.ini", "--list-dictionaries"});
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "wordferret-search: cannot read the settings file\n");
+    EXPECT_EQ(result.err,
+              "wordferret-search: cannot read the settings file: it is not a regular file\n");
 }
 
 TEST_F(DictionaryCommandsTest, UsingADictionaryMovesItToTheTop) {
@@ -137,8 +128,8 @@ TEST_F(DictionaryCommandsTest, AddingToNoSettingsFileCreatesIt) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"de-en.txt", "wordferret-search", "wordferret.ini"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".wordferret.ini.lock", "de-en.txt",
+                                               "wordferret-search", "wordferret.ini"}));
 }
 
 TEST_F(DictionaryCommandsTest, RemovingADictionary) {
@@ -170,7 +161,7 @@ TEST_F(DictionaryCommandsTest, RefusalsLeaveTheFileAlone) {
     fs::create_directory(dir_ / "folder.ini");
     ExpectRefused(
         {"--settings", Folder() + "folder.ini", "--add-dictionary", SettingsFile().string()},
-        "cannot read the settings file");
+        "cannot read the settings file: it is not a regular file");
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.ini"));
 }
 
@@ -205,13 +196,16 @@ TEST_F(DictionaryCommandsTest, AFailedSaveSaysSo) {
     test::WriteFileBytes(dir_ / "d.txt", "a :: b\n");
     ExpectRefused(
         {"--settings", Folder() + "no/such/folder.ini", "--add-dictionary", Folder() + "d.txt"},
-        "Error while saving the settings");
+        "Error while saving the settings: " + Folder() +
+            "no/such/folder.ini: No such file or "
+            "directory");
     std::string large = "[Big]\r\nDataBase=d.txt\r\n";
     while (large.size() < 70000) {
         large += "# a comment line that makes the file too large to edit\r\n";
     }
     WriteSettings(large);
-    ExpectRefused({"--use-dictionary", "1"}, "The settings file is too large to be edited here");
+    ExpectRefused({"--use-dictionary", "1"}, "The settings file is too large to be edited here: " +
+                                                 Folder() + "wordferret.ini");
     EXPECT_EQ(SettingsBytes(), large);
 }
 

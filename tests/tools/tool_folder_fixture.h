@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/process_runner.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
@@ -25,6 +26,21 @@ class ToolFolderTest : public testing::Test {
 
     TempDir dir_;
     std::filesystem::path tool_;
+};
+
+// The same, with the tool's texts in English (they follow the device
+// language) and its settings file beside it.
+class EnglishToolFolderTest : public ToolFolderTest {
+  protected:
+    void SetUp() override {
+        ToolFolderTest::SetUp();
+        environment_.Set("LC_ALL", "en_US.UTF-8");
+    }
+    std::string Folder() const { return dir_.Path().string() + "/"; }
+    std::filesystem::path SettingsFile() const { return dir_ / "wordferret.ini"; }
+
+  private:
+    ScopedEnvironment environment_;
 };
 
 }  // namespace wf::test

@@ -1,13 +1,17 @@
 #include "tools/wordferret_search/dictionary_commands.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "core/search_options.h"
+#include "settings/active_profile.h"
 #include "settings/profile_block_store.h"
 #include "settings/settings_edit.h"
 #include "settings/settings_fields.h"
 #include "settings/settings_image.h"
+#include "settings/settings_lock.h"
 #include "settings/settings_parser.h"
 #include "settings/settings_save.h"
 #include "texts/settings_save_text.h"
@@ -28,12 +32,34 @@ int Refuse(std::FILE* err, const std::string& message) {
     return kExitNotChanged;
 }
 
-// With the save's own error text, in the interface language.
+// A FIFO or a device is never read as settings: say that, not just "cannot".
+int RefuseUnreadable(std::FILE* err) {
+    return Refuse(err, SettingsReadState == RegularFileState::NotRegular
+                           ? std::string(kUnreadableSettings) + ": it is not a regular file"
+                           : std::string(kUnreadableSettings));
+}
+
+// The language the command runs in: the active profile's when it started,
+// not the one a change makes active.
+std::uint32_t CommandLanguage = 0;
+
+// With the save's own error text: which file, and why.
 int RefuseSave(std::FILE* err, int error) {
+    std::array<char16_t, 2048> message{};
+    FormatSettingsSaveError(error, CommandLanguage, message.data(), message.size());
     std::fputs("wordferret-search: ", err);
-    PrintWide(err, SettingsSaveErrorText(error));
+    PrintWide(err, message.data());
     std::fputc('\n', err);
     return kExitNotChanged;
+}
+
+// A store that the image would not read back after: nothing is saved.
+bool ReadsBack(std::FILE* err, int* status) {
+    if (StoreUnreadableLine != 0) {
+        *status = RefuseSave(err, kSaveWouldNotReadBack);
+        return false;
+    }
+    return true;
 }
 
 // The dialog drops a store that its image has no room for without a word
@@ -61,6 +87,7 @@ bool SelectEntry(SettingsFields& fields, int number, std::FILE* err, int* status
         }
         fields.listSelection = number - 1;
         ChangeDictionaryEntry(fields, kSelectCommand);
+        return ReadsBack(err, status);
     }
     return true;
 }
@@ -72,6 +99,14 @@ bool ChosenFile(const std::string& file, std::u16string* path, std::FILE* err, i
     std::u16string wide;
     if (error || !WidenArgument(full.string(), &wide)) {
         *status = Refuse(err, "cannot use the dictionary file name '" + file + "'");
+        return false;
+    }
+    // The settings file takes "\\" for a folder separator, as the handheld
+    // wrote its paths: such a name would come back as another file.
+    if (wide.find(u'\\') != std::u16string::npos) {
+        *status =
+            Refuse(err, "the settings file cannot hold a dictionary file name with '\\' in it: '" +
+                            file + "'");
         return false;
     }
     if (wide.size() >= kMaxPathUnits) {
@@ -95,7 +130,7 @@ int ListDictionaries(const Options& options, std::FILE* out, std::FILE* err) {
     SettingsFields fields;
     OpenSettingsFields(fields);
     if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
-        return Refuse(err, kUnreadableSettings);
+        return RefuseUnreadable(err);
     }
     for (std::size_t k = 0; k < fields.dictionaries.size(); ++k) {
         DictionaryProfile profile;
@@ -115,6 +150,15 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
     if (const int status = ReadStartupSettings(options, err); status != 0) {
         return status;
     }
+    CommandLanguage = ProfileFlags;
+    if (SettingsPath[0] == 0) {
+        return RefuseSave(err, kSaveNoSettingsFolder);
+    }
+    // One read, change and save: nobody else changes the file in between.
+    SettingsLock lock;
+    if (!lock.Take()) {
+        return RefuseSave(err, kSaveLocked);
+    }
     std::u16string chosen;
     int status = 0;
     if (options.command == Command::AddDictionary &&
@@ -124,7 +168,7 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
     SettingsFields fields;
     OpenSettingsFields(fields);
     if (SettingsImageCompleteness == SettingsImageState::Unreadable) {
-        return Refuse(err, kUnreadableSettings);
+        return RefuseUnreadable(err);
     }
     if (SettingsImageCompleteness == SettingsImageState::TooLarge) {
         return RefuseSave(err, kSaveImageTooLarge);  // what the save would say
@@ -140,17 +184,27 @@ int ChangeDictionaries(const Options& options, std::FILE* err) {
                 return status;
             }
             FinishAddDictionary(fields, chosen.c_str(), StoreBeforeAdd(fields));
+            if (!ReadsBack(err, &status)) {
+                return status;
+            }
             break;
         case Command::RemoveDictionary:
             if (!SelectEntry(fields, options.dictionaryNumber, err, &status)) {
                 return status;
             }
             ChangeDictionaryEntry(fields, kDeleteCommand);
+            if (!ReadsBack(err, &status)) {
+                return status;
+            }
             break;
         default:
             return kExitNotChanged;
     }
-    if (!HasRoom(fields, kConfirmCommand, err, &status)) {
+    // A removal only shrinks the file: when the entry in edit cannot be
+    // written back as block 0 for want of room, the dialog's OK drops that
+    // store and saves the removal all the same, and so does the command.
+    if (options.command != Command::RemoveDictionary &&
+        !HasRoom(fields, kConfirmCommand, err, &status)) {
         return status;
     }
     if (const int error = ConfirmSettings(fields, kConfirmCommand); error != 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settings/active_profile.h"
+#include "settings/program_paths.h"
 #include "tools/wordferret_search/wide_output.h"
 
 namespace wf::cli {
@@ -24,6 +25,17 @@ int ReadStartupSettings(const Options& options, std::FILE* err) {
         commandLine = u"\"" + file + u"\"";
     }
     InitSettings(commandLine.c_str());
+    // Read as no settings file, which is what the window does too; say so.
+    if (SettingsPath[0] == 0) {
+        std::fprintf(err,
+                     "wordferret-search: there is no folder for the settings file (HOME is not "
+                     "set); the default settings apply\n");
+    } else if (SettingsReadState == RegularFileState::NotRegular &&
+               !IsDictionaryCommand(options.command)) {  // they refuse, saying why
+        std::fputs("wordferret-search: the settings file '", err);
+        PrintWide(err, SettingsPath.data());
+        std::fputs("' is not a regular file; it is not read\n", err);
+    }
     return 0;
 }
 
