@@ -8,6 +8,7 @@
 // tables of windows, timers, menus, drawing objects and contexts must be the
 // same: a closed dialog or menu leaves nothing behind.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,9 +51,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 1000;
 constexpr int kExtrasEvery = 10;
-// Memory may settle a little after the first rounds (the allocator's own
-// bookkeeping); a leak of even a few bytes a round would show well above it.
-constexpr long kMemorySlackKb = 256;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed blocks in quarantine, so the process's memory
@@ -93,10 +91,25 @@ long InUse(const Table& table) {
     return count;
 }
 
+// Bytes the program holds from the allocator. The resident size is no
+// measure of that: it follows how the allocator's free space happens to be
+// laid out, which depends on what ran before in the process and on what the
+// file dialogs list (the names of the working folder, drawn in fonts that
+// the settings rebuild every tenth round). Held bytes still settle over the
+// first few hundred rounds by a few kilobytes (glyphs and the font engine's
+// buffers filled on first use); a leak of a few bytes a round shows above.
+constexpr long kHeapSettlingBytes = 8 * 1024;
+
+long HeapBytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+}
+
 // What must not grow over a session.
 struct Footprint {
     long rssKb = 0;
     long peakKb = 0;
+    long heapBytes = 0;
     long descriptors = 0;
     long windows = 0;
     long timers = 0;
@@ -109,6 +122,7 @@ Footprint Measure() {
     Footprint f;
     f.rssKb = StatusKb("VmRSS:");
     f.peakKb = StatusKb("VmHWM:");
+    f.heapBytes = HeapBytesInUse();
     f.descriptors = OpenDescriptors();
     f.windows = InUse(detail::Windows.records);
     f.timers = InUse(detail::Queue.timers);
@@ -120,10 +134,10 @@ Footprint Measure() {
 
 void Print(const char* when, const Footprint& f) {
     std::printf(
-        "%-16s VmRSS %ld kB, VmHWM %ld kB, %ld descriptors, %ld windows, %ld timers, %ld menus, "
-        "%ld drawing objects, %ld contexts\n",
-        when, f.rssKb, f.peakKb, f.descriptors, f.windows, f.timers, f.menus, f.drawingObjects,
-        f.contexts);
+        "%-16s VmRSS %ld kB, VmHWM %ld kB, heap %ld bytes, %ld descriptors, %ld windows, %ld "
+        "timers, %ld menus, %ld drawing objects, %ld contexts\n",
+        when, f.rssKb, f.peakKb, f.heapBytes, f.descriptors, f.windows, f.timers, f.menus,
+        f.drawingObjects, f.contexts);
 }
 
 class LongSessionTest : public MainWindowTest {
@@ -283,6 +297,10 @@ class LongSessionTest : public MainWindowTest {
 };
 
 TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
+    // A folder of its own: the save dialogs list the working folder, and
+    // what other tests left in theirs must not change what this one draws.
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_->Path());
     StartOnSampleDictionary();
     WriteFileBytes(*folder_ / "dictionary_pad.txt", "Haus :: house\nBoot :: boat\n");
     CreateMainWindow();
@@ -304,6 +322,7 @@ TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
     Print("before:", before);
     Print("after 10 rounds:", settled);
     Print("after 1000:", end);
+    fs::current_path(previous);
 
     EXPECT_EQ(end.descriptors, settled.descriptors);
     EXPECT_EQ(end.descriptors, before.descriptors) << "a descriptor outlived its command";
@@ -315,8 +334,8 @@ TEST_F(LongSessionTest, AThousandRoundsOfCommandsLeaveNothingBehind) {
     EXPECT_EQ(end.drawingObjects, settled.drawingObjects);
     EXPECT_EQ(end.contexts, settled.contexts);
     if (kMemoryIsMeasurable) {
-        EXPECT_LE(end.rssKb - settled.rssKb, kMemorySlackKb);
-        EXPECT_LE(end.peakKb - settled.peakKb, kMemorySlackKb);
+        EXPECT_LE(end.heapBytes - settled.heapBytes, kHeapSettlingBytes)
+            << "memory held on after its command";
     }
 }
 
