@@ -23,7 +23,8 @@ wait_until() {
     done
 }
 
-# Starts an X server of its own and points DISPLAY at it. Each server
+# Starts an X server of its own (WF_DISPLAY_SIZE=WxH, 800x800 unless given)
+# and points DISPLAY at it. Each server
 # takes its display number with a lock file, which servers started by
 # other tools respect; one that finds its number taken ends at once and
 # the next number is tried. (A server told to pick a number itself, with
@@ -37,7 +38,8 @@ wait_until() {
 start_display() {
     display_number=$((200 + $$ % 500))
     for _ in $(seq 50); do
-        Xvfb ":$display_number" -screen 0 800x800x24 -nolisten tcp -noreset > /dev/null 2>&1 &
+        Xvfb ":$display_number" -screen 0 "${WF_DISPLAY_SIZE:-800x800}x24" -nolisten tcp \
+            -noreset > /dev/null 2>&1 &
         server=$!
         DISPLAY=":$display_number"
         export DISPLAY
