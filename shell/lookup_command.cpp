@@ -30,6 +30,7 @@ LookupAnswer AnswerFor(const ScanSummary& summary) {
     switch (summary.outcome) {
         case ScanOutcome::Ended:
         case ScanOutcome::Cancelled:
+        case ScanOutcome::ListFull:
             return summary.hits > 0 ? LookupAnswer::Hits : LookupAnswer::NoHits;
         case ScanOutcome::DictionaryMissing:
         case ScanOutcome::InvalidExpression:
