@@ -22,7 +22,7 @@ endforeach()
 
 install(FILES resources/man/wordferret.1 resources/man/wordferret-search.1
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES resources/completion/wordferret-search
+install(FILES resources/completion/wordferret resources/completion/wordferret-search
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 
 install(FILES resources/sample/trans-de-en.ini DESTINATION "${CMAKE_INSTALL_DATADIR}/wordferret")

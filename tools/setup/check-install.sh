@@ -43,6 +43,7 @@ for file in bin/wordferret bin/wordferret-search share/wordferret/trans-de-en.in
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/man/man1/wordferret.1 share/man/man1/wordferret-search.1 \
     share/bash-completion/completions/wordferret-search \
+    share/bash-completion/completions/wordferret \
     share/doc/wordferret/ReadMe.txt share/doc/wordferret/LiesMich.txt \
     share/doc/wordferret/LICENSE share/doc/wordferret/de-en.txt; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
@@ -58,6 +59,8 @@ fi
 # and names both programs.
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not name the icon $app_id"
+grep -qx "Exec=wordferret --selection" "$prefix/share/applications/$app_id.desktop" ||
+    fail "the desktop entry has no action that looks up the selection"
 for needle in "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "<binary>wordferret</binary>" "<binary>wordferret-search</binary>" \
     "<project_license>GPL-3.0-or-later</project_license>"; do
@@ -73,6 +76,15 @@ completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --word-b); COMP_CWORD=1; _wordferr
     echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret-search" \
     "$prefix/bin/wordferret-search") || fail "the bash completion failed"
 [ "$completed" = "--word-begin" ] || fail "the bash completion offered '$completed' for --word-b"
+# The windowed program's completion likewise, from its own --help.
+completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --sel); COMP_CWORD=1; _wordferret
+    echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret" \
+    "$prefix/bin/wordferret") || fail "the bash completion of wordferret failed"
+[ "$completed" = "--selection" ] || fail "the bash completion offered '$completed' for --sel"
+completed=$(bash -c '. "$1"; COMP_WORDS=("$2" --no); COMP_CWORD=1; _wordferret
+    echo "${COMPREPLY[*]}"' completion "$prefix/share/bash-completion/completions/wordferret" \
+    "$prefix/bin/wordferret") || fail "the bash completion of wordferret failed"
+[ "$completed" = "--no-wait" ] || fail "the bash completion offered '$completed' for --no"
 # The directions come quoted: bare, the shell would take > and < for
 # redirections. Each case: the word typed so far, then what is offered.
 while IFS='|' read -r typed offered; do
