@@ -16,8 +16,9 @@ inline constexpr int kExitDisplayLost = 1;
 
 // Installs the handler for every X connection of the process, and one that
 // lets a wake-up event sent to an already destroyed window pass (every other
-// protocol error goes to the handler that was there before). Call once the
-// SDL video subsystem runs on its X11 driver.
+// protocol error goes to the handler that was there before). Call before
+// SDL's video subsystem starts, so that SDL chains to these handlers and
+// restores them, rather than the other way round.
 void EndProcessWhenDisplayIsLost();
 
 }  // namespace wf

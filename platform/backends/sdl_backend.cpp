@@ -110,15 +110,17 @@ class SdlBackend final : public Backend {
     }
 
     bool Open() {
+        // Before SDL's X11 driver starts: it keeps the handler it finds and
+        // puts that one back before it closes its connections, so an error
+        // that only arrives as they close (a wake-up sent to the window just
+        // destroyed) still meets ours instead of Xlib's, which would exit.
+        EndProcessWhenDisplayIsLost();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }
         if (!ShowsOnADisplay()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
-        }
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-            EndProcessWhenDisplayIsLost();
         }
         const SdlSettings settings = ReadSdlSettings();
         if (!settings.accelerated) {
