@@ -11,6 +11,7 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
+#include "settings/program_paths.h"
 #include "shell/handed_search.h"
 #include "shell/lookup_text.h"
 #include "shell/search_dialog.h"
@@ -67,6 +68,13 @@ void RunLookupCommand(HWND window) {
             PostStartAction(window);
         }
         return;
+    }
+    // As the activation does: the File menu's scratchpad entries follow
+    // whether the dictionary is there now.
+    if (FileExists(DictionaryPath.data(), false)) {
+        AppFlags &= ~kNoDictionary;
+    } else {
+        AppFlags |= kNoDictionary;
     }
     const ScanSummary summary = RunHandedSearch(window, expression);
     AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());

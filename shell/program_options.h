@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/shell/lookup_messages.h"
+#include "platform/system/command_line_options.h"
 
 namespace wf {
 
@@ -21,11 +22,7 @@ struct ProgramOptions {
     bool wait = true;  // --no-wait clears it
 };
 
-struct ProgramOptionsOutcome {
-    bool ok = true;
-    ProgramOptions options;
-    std::string error;  // one line, without the program name, when !ok
-};
+using ProgramOptionsOutcome = ParsedOptions<ProgramOptions>;
 
 ProgramOptionsOutcome ParseProgramOptions(int argc, const char* const* argv);
 

@@ -44,6 +44,15 @@ struct OptionRowFor {
     std::string_view help;  // a '\n' starts a continuation line
 };
 
+// What a program's parse gives: the record its setters filled, or the
+// first mistake.
+template <typename Options>
+struct ParsedOptions {
+    bool ok = true;
+    Options options;
+    std::string error;  // one line, without the program name, when !ok
+};
+
 // `argument` in single quotes with control bytes shown as '?', as it may
 // stand in a one-line message.
 std::string QuotedArgument(std::string_view argument);

@@ -74,6 +74,12 @@ TEST_F(LookupCommandTest, SearchesWithTheWindowsOptionsAndAnswersWithTheStatusLi
     const LookupReply failed = LookUp({false, u"haus"});
     EXPECT_EQ(failed.answer, LookupAnswer::Failed);
     EXPECT_EQ(failed.statusText, "Error: Cannot find dictionary file");
+    // The File menu greys the scratchpad for a missing dictionary, and
+    // offers it again once a look-up finds the dictionary back.
+    EXPECT_NE(AppFlags & kNoDictionary, 0u);
+    UseDictionary(kFourHits);
+    EXPECT_EQ(LookUp({false, u"haus"}).answer, LookupAnswer::Hits);
+    EXPECT_EQ(AppFlags & kNoDictionary, 0u);
 }
 
 TEST_F(LookupCommandTest, TheSelectionIsTrimmedToItsFirstLineAndTheClipboardStandsIn) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/system/command_line_options.h"
 #include "tools/wordferret_search/search_request.h"
 
 namespace wf::cli {
@@ -42,11 +43,7 @@ struct Options {
     bool appendToScratchpad = false;  // --append-to-scratchpad
 };
 
-struct ParseOutcome {
-    bool ok = true;
-    Options options;
-    std::string error;  // one line, without the program name, when !ok
-};
+using ParseOutcome = ParsedOptions<Options>;
 
 ParseOutcome ParseOptions(int argc, const char* const* argv);
 
