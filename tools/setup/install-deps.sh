@@ -3,7 +3,7 @@
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang clang-tidy libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+PACKAGES="cmake ninja-build g++ clang clang-format clang-tidy libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils
 desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3 chromium"
 

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test twice: a plain
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer. The
-# plain build is also installed and packaged, and both are checked; the
-# names are checked against the convention over the plain build.
+# Installs what is missing, checks the formatting, then builds and runs every
+# test twice: a plain build and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, both with warnings as errors. The plain build is
+# also installed and packaged, and both are checked; the names are checked
+# against the convention over the plain build.
 set -eu
 
 cd "$(dirname "$0")/../.."
 tools/setup/install-deps.sh
+
+tools/setup/check-format.sh
 
 jobs="$(nproc)"
 
@@ -14,7 +17,10 @@ run_suite() {
     build_dir="$1"
     shift
     echo "=== $build_dir"
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    # Warnings fail the CI builds only: a developer's build on a newer
+    # compiler with new warnings still builds.
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
     cmake --build "$build_dir" -j "$jobs"
     ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 }
