@@ -8,6 +8,7 @@
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
+#include "resources/command_ids.h"
 #include "shell/command_dispatch.h"
 #include "shell/edit_context_menu.h"
 #include "shell/main_menu_bar.h"
@@ -116,7 +117,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             HandleListScroll(window, HWND::FromParam(lParam), LOWORD(wParam), HIWORD(wParam));
             return 0;
         case WM_KEYDOWN:
-            HandleListKeyDown(window, static_cast<int>(wParam));
+            HandleListKeyDown(window, static_cast<int>(wParam), kSearchCommand);
             return 0;
         case WM_MOUSEMOVE:
             HandleListPenMove(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);

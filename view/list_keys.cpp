@@ -2,7 +2,6 @@
 
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
-#include "resources/command_ids.h"
 #include "view/selection_copy.h"
 #include "view/view_resources.h"
 
@@ -14,18 +13,18 @@ void PostScroll(HWND window, int code) {
     PostMessage(window, WM_VSCROLL, static_cast<WPARAM>(code), ScrollBarWindow.ToParam());
 }
 
-void PostSearch(HWND window) {
-    PostMessage(window, WM_COMMAND, static_cast<WPARAM>(kSearchCommand), 0);
+void PostSearch(HWND window, int searchCommand) {
+    PostMessage(window, WM_COMMAND, static_cast<WPARAM>(searchCommand), 0);
 }
 
 // Letters count only with the Control key down.
-void HandleControlLetter(HWND window, int virtualKey) {
+void HandleControlLetter(HWND window, int virtualKey, int searchCommand) {
     switch (virtualKey) {
         case 'Q':
             PostMessage(window, WM_CLOSE, 0, 0);
             break;
         case 'F':
-            PostSearch(window);
+            PostSearch(window, searchCommand);
             break;
         case 'C':
             CopySelection(window);
@@ -37,10 +36,10 @@ void HandleControlLetter(HWND window, int virtualKey) {
 
 }  // namespace
 
-void HandleListKeyDown(HWND window, int virtualKey) {
+void HandleListKeyDown(HWND window, int virtualKey, int searchCommand) {
     if (virtualKey >= 'A' && virtualKey <= 'Z') {
         if (GetKeyState(VK_CONTROL) < 0) {
-            HandleControlLetter(window, virtualKey);
+            HandleControlLetter(window, virtualKey, searchCommand);
         }
         return;
     }
@@ -52,7 +51,7 @@ void HandleListKeyDown(HWND window, int virtualKey) {
             PostScroll(window, SB_LINEDOWN);
             break;
         case VK_RETURN:
-            PostSearch(window);
+            PostSearch(window, searchCommand);
             break;
         case VK_PRIOR:
             PostScroll(window, SB_PAGEUP);

@@ -11,7 +11,8 @@
 
 namespace wf {
 
-// WM_KEYDOWN of the main window.
-void HandleListKeyDown(HWND window, int virtualKey);
+// WM_KEYDOWN of the main window. Enter and Ctrl+F post searchCommand as
+// WM_COMMAND: the command ids belong to the program above this layer.
+void HandleListKeyDown(HWND window, int virtualKey, int searchCommand);
 
 }  // namespace wf

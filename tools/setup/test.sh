@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, checks the formatting, then builds and runs every
+# Installs what is missing, checks the formatting and that no layer includes
+# a header of a layer above it, then builds and runs every
 # test twice: a plain build and one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, both with warnings as errors. The plain build is
 # also installed and packaged, and both are checked; the names are checked
@@ -10,6 +11,7 @@ cd "$(dirname "$0")/../.."
 tools/setup/install-deps.sh
 
 tools/setup/check-format.sh
+tools/setup/check_includes.py
 
 jobs="$(nproc)"
 
