@@ -46,6 +46,8 @@ int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int sh
         return kExitStartFailed;
     }
     ListenForSecondStart(MainWindow);
+    // The class name is the program's name; the desktop window shows it.
+    ActiveBackend().SetDesktopTitle(className);
     ActiveBackend().SetDesktopIcon(DrawApplicationIcon());
     FitAboveMenuBar(MainWindow);
     ShowWindow(MainWindow, showCommand);

@@ -49,6 +49,9 @@ class Backend {
     virtual void RaiseDesktopWindow() {}
     // The desktop window's icon, where there is a desktop window.
     virtual void SetDesktopIcon(const Surface& /*icon*/) {}
+    // The desktop window's title, where there is a desktop window: the
+    // program names itself; until then the title is empty.
+    virtual void SetDesktopTitle(const std::u16string& /*title*/) {}
 };
 
 Backend& ActiveBackend();

@@ -134,7 +134,7 @@ class SdlBackend final : public Backend {
         screen_ = settings.screen;
         interfaceWidth_ = settings.interfaceWidth;
         zoom_ = ChooseZoom(ReadZoomSources(settings.zoom), screen_);
-        window_ = SDL_CreateWindow("Wordferret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screen_.cx * zoom_, screen_.cy * zoom_, SDL_WINDOW_RESIZABLE);
         if (window_ == nullptr) {
             return false;
@@ -242,6 +242,13 @@ class SdlBackend final : public Backend {
         if (surface != nullptr) {
             SDL_SetWindowIcon(window_, surface);  // copies the pixels
             SDL_FreeSurface(surface);
+        }
+    }
+
+    void SetDesktopTitle(const std::u16string& title) override {
+        std::string utf8;
+        if (ToUtf8(title, &utf8)) {
+            SDL_SetWindowTitle(window_, utf8.c_str());
         }
     }
 

@@ -103,14 +103,16 @@ inline int ActivationCommand = 0;
 // 0 until the program takes look-ups: then a look-up request is refused.
 inline int LookupCommand = 0;
 
-std::string SafeFolder() {
+// Without a runtime folder, the instance's own folder under the temporary
+// folder, named after the class (the program's name) and the user.
+std::string SafeFolder(const std::string& classKey) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/') {
         return runtime;
     }
     const char* tmp = std::getenv("TMPDIR");
     std::string folder = (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
-    folder += "/wordferret-" + std::to_string(getuid());
+    folder += "/" + classKey + "-" + std::to_string(getuid());
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         return {};
     }
@@ -311,8 +313,11 @@ void EnableSingleInstance(int activationCommand) {
 
 std::string InstanceSocketPath(const char16_t* className) {
     const std::string key = ClassKey(className);
-    const std::string folder = SafeFolder();
-    if (key.empty() || folder.empty()) {
+    if (key.empty()) {
+        return {};
+    }
+    const std::string folder = SafeFolder(key);
+    if (folder.empty()) {
         return {};
     }
     return folder + "/" + key + DisplayKey() + ".instance";

@@ -2,15 +2,16 @@
 //
 // The first instance on a display listens on a Unix-domain socket in the
 // user's runtime folder ($XDG_RUNTIME_DIR, else a folder of mode 0700 that
-// the user owns under the temporary folder), named after the window class
-// and the display. FindWindow, finding no local window of a
-// class, asks that socket: a live listener makes it answer a handle that
-// stands for the other process's window. The only message such a handle
-// carries is WM_COMMAND with the program's activation command, which travels
-// as the request "activate": the listener checks that the peer is the same
-// user (peer credentials) and that the request is exactly that, and then
-// brings its window to the front and posts it that WM_COMMAND. Everything
-// else is refused.
+// the user owns under the temporary folder, named after the window class and
+// the user), named after the window class and the display. The program's
+// window class carries its name, so nothing here names the program.
+// FindWindow, finding no local window of a class, asks that socket: a live
+// listener makes it answer a handle that stands for the other process's
+// window. The only message such a handle carries is WM_COMMAND with the
+// program's activation command, which travels as the request "activate":
+// the listener checks that the peer is the same user (peer credentials) and
+// that the request is exactly that, and then brings its window to the front
+// and posts it that WM_COMMAND. Everything else is refused.
 //
 // A second start can also hand over something to look up (see
 // platform/shell/lookup_messages.h for the lines): the listener checks it the

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backends/backend.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
@@ -301,9 +302,10 @@ int main(int argc, char** argv) {
         !RegisterMenuBarResource(&kMenuBar)) {
         return 1;
     }
-    const HWND mainWindow =
-        CreateWindow(kMainClass, u"Wordferret gallery", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                     CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+    constexpr char16_t kTitle[] = u"Wordferret gallery";
+    const HWND mainWindow = CreateWindow(kMainClass, kTitle, WS_VISIBLE, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+    ActiveBackend().SetDesktopTitle(kTitle);
     SHMENUBARINFO bar;
     bar.hwndParent = mainWindow;
     bar.nToolBarId = 2001;

@@ -148,8 +148,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     CreateFonts();
-    const HWND mainWindow = CreateWindow(kMainClass, u"Wordferret demo", WS_VISIBLE, CW_USEDEFAULT,
+    constexpr char16_t kTitle[] = u"Wordferret demo";
+    const HWND mainWindow = CreateWindow(kMainClass, kTitle, WS_VISIBLE, CW_USEDEFAULT,
                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, {}, 0);
+    ActiveBackend().SetDesktopTitle(kTitle);
     if (!mainWindow) {
         return 1;
     }

@@ -151,6 +151,27 @@ TEST_F(SingleInstanceTest, AStartOnAnotherDisplayFindsNoInstance) {
               runtime_.string() + "/WfInstanceTest.instance");
 }
 
+// Without a runtime folder the socket goes into a folder of the user's own
+// under the temporary folder, named after the class as the socket is; a
+// folder there that others may enter is not used.
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheClassNamesAPrivateFolder) {
+    const fs::path temporary = runtime_ / "tmp";
+    fs::create_directories(temporary);
+    test::ScopedEnvironment environment;
+    environment.Set("XDG_RUNTIME_DIR", nullptr);
+    environment.Set("TMPDIR", temporary.c_str());
+    environment.Set("DISPLAY", ":7");
+    const std::string uid = std::to_string(getuid());
+    EXPECT_EQ(InstanceSocketPath(u"Some Program"),
+              (temporary / ("Some_Program-" + uid) / "Some_Program@_7.instance").string());
+    EXPECT_EQ(fs::status(temporary / ("Some_Program-" + uid)).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(InstanceSocketPath(u"Other"),
+              (temporary / ("Other-" + uid) / "Other@_7.instance").string());
+
+    fs::permissions(temporary / ("Other-" + uid), fs::perms::group_exec, fs::perm_options::add);
+    EXPECT_EQ(InstanceSocketPath(u"Other"), "");
+}
+
 TEST_F(SingleInstanceTest, AnyOtherRequestIsRefused) {
     for (const char* request : {"activate 6008", "activate now", "activat", "", "hello"}) {
         EXPECT_EQ(InHelper({"raw", request}), 0) << request;  // answered "no"
