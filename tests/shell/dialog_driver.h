@@ -1,8 +1,10 @@
 // Drives the program's modal dialogs on the headless back end: each time
 // the program waits for input while one of its dialogs is active, the next
 // step runs with that dialog and injects what a person would do next (or
-// only looks). With no step left, the dialog is cancelled and the test
-// fails, rather than hanging.
+// only looks). With no step left, the dialog is cancelled once and the test
+// fails, rather than hanging; should a dialog still wait after that one
+// Cancel, the driver gives up and the headless back end ends the test
+// process, instead of cancelling on every idle pass for ever.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,13 +55,19 @@ class DialogDriver {
             steps_[next_++](dialog);
             return true;
         }
-        ADD_FAILURE() << "a dialog waits for input after the last step";
-        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        return true;
+        if (!cancelled_) {
+            ADD_FAILURE() << "a dialog waits for input after the last step; cancelling it";
+            cancelled_ = true;
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        }
+        ADD_FAILURE() << "a dialog still waits for input after the Cancel; giving up";
+        return false;
     }
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    bool cancelled_ = false;
 };
 
 }  // namespace wf::test

@@ -24,7 +24,9 @@ run_suite() {
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
     cmake --build "$build_dir" -j "$jobs"
-    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+    # Every discovered test has a timeout of its own (tests/CMakeLists.txt);
+    # this one bounds any other.
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 120
 }
 
 run_suite build/ci-plain
