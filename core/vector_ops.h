@@ -9,6 +9,9 @@
 //   Match   one flag a byte, from a comparison: a byte mask or a bit mask;
 //   Bits    one bit a byte, byte 0 in bit 0.
 //
+// Sse2Ops also reads a vector as kUnits 16-bit units, for the export's loop
+// that narrows the text standing for itself to bytes (output/staged_output.h).
+//
 // Vectors travel wrapped in a struct: the loop's own body is built without
 // the width's target, and a bare wide vector passed from there to an
 // operation is a calling-convention error to clang, though the call is
@@ -69,6 +72,26 @@ struct Sse2Ops {
     static std::int64_t SumLanes(Vector total) {
         return _mm_cvtsi128_si64(total.bytes) +
                _mm_cvtsi128_si64(_mm_unpackhi_epi64(total.bytes, total.bytes));
+    }
+
+    // 16-bit units; a unit's match sets both of its bytes' bits.
+    static constexpr int kUnits = kWidth / 2;
+    static constexpr Bits kAllBits = 0xFFFF;
+    static Vector LoadUnits(const char16_t* p) {
+        return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
+    }
+    static Vector SplatUnit(char16_t unit) { return {_mm_set1_epi16(static_cast<short>(unit))}; }
+    // Wraps around below 0.
+    static Vector SubUnits(Vector a, Vector b) { return {_mm_sub_epi16(a.bytes, b.bytes)}; }
+    // Unsigned a <= limit: a minus limit, saturated at 0, is 0.
+    static Match UnitsAtMost(Vector a, Vector limit) {
+        return {_mm_cmpeq_epi16(_mm_subs_epu16(a.bytes, limit.bytes), _mm_setzero_si128())};
+    }
+    static Match EqualUnits(Vector a, Vector b) { return {_mm_cmpeq_epi16(a.bytes, b.bytes)}; }
+    // Each unit, at most 0xFF, as one byte: kUnits bytes at out.
+    static void StoreUnitsAsBytes(std::uint8_t* out, Vector units) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                         _mm_packus_epi16(units.bytes, units.bytes));
     }
 };
 

@@ -13,10 +13,7 @@
 #include <span>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "core/vector_ops.h"
 #include "output/text_encoding.h"
 #include "platform/files/byte_stream.h"
 
@@ -61,29 +58,28 @@ class StagedOutput {
             const std::size_t stop = i + std::min(end - i, capacity_ - pending_);
             std::uint8_t* out = buffer_ + pending_;
             const std::size_t first = i;
-#if defined(__SSE2__)
-            const __m128i low = _mm_set1_epi16(0x20);
-            const __m128i span = _mm_set1_epi16(0x5F);
-            const __m128i blank = _mm_set1_epi16(0x20);
-            while (i + 8 <= stop) {
-                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-                // 0x20 <= unit < 0x80: unit - 0x20, saturated past 0x5F, is 0.
-                __m128i bad = _mm_subs_epu16(_mm_sub_epi16(units, low), span);
-                bad = _mm_xor_si128(_mm_cmpeq_epi16(bad, _mm_setzero_si128()), _mm_set1_epi16(-1));
-                ((bad = _mm_or_si128(
-                      bad, _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(kSpecial))))),
+#if WF_X86_VECTORS
+            using Ops = Sse2Ops;
+            const Ops::Vector low = Ops::SplatUnit(0x20);
+            const Ops::Vector span = Ops::SplatUnit(0x5F);
+            const Ops::Vector blank = Ops::SplatUnit(u' ');
+            while (i + Ops::kUnits <= stop) {
+                const Ops::Vector units = Ops::LoadUnits(text + i);
+                // 0x20 <= unit < 0x80: unit - 0x20 is at most 0x5F.
+                Ops::Match plain = Ops::UnitsAtMost(Ops::SubUnits(units, low), span);
+                ((plain = Ops::AndNot(Ops::EqualUnits(units, Ops::SplatUnit(kSpecial)), plain)),
                  ...);
-                if (_mm_movemask_epi8(bad) != 0) {
+                if (Ops::ToBits(plain) != Ops::kAllBits) {
                     break;
                 }
                 if constexpr (kNoteContent) {
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, blank)) != 0xFFFF) {
+                    if (Ops::ToBits(Ops::EqualUnits(units, blank)) != Ops::kAllBits) {
                         *content = true;
                     }
                 }
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
-                out += 8;
-                i += 8;
+                Ops::StoreUnitsAsBytes(out, units);
+                out += Ops::kUnits;
+                i += Ops::kUnits;
             }
 #endif
             while (i < stop) {
