@@ -109,7 +109,8 @@ class RowBreaker {
         breakPos_ = breakPos;
         pending_ = 0;
         StartSegment(measureFrom);
-        if (measureFrom == breakPos) {
+        // A line's first word has no break before it (breakPos -1).
+        if (breakPos >= 0 && measureFrom == breakPos) {
             TakeUnit(ResultBuffer[breakPos]);  // the blank before a word is measured with it
         }
     }
