@@ -19,8 +19,8 @@ namespace wf::test {
 std::string FirstMissingDesktopProgram(std::initializer_list<const char*> more = {});
 
 // Runs the shell script with `args` on an 800x800 24-bit X server of its
-// own (WF_DISPLAY_SIZE=WxH in the environment gives another size) (on a display number it holds the lock of, so parallel tests never
-// share one); the script's exit status, or -1.
+// own (WF_DISPLAY_SIZE=WxH in the environment gives another size) (on a display number it holds the
+// lock of, so parallel tests never share one); the script's exit status, or -1.
 int RunDesktopScript(const std::string& script, const std::vector<std::string>& args);
 
 // A temporary folder that is XDG_RUNTIME_DIR while it lives, so that the
