@@ -22,5 +22,11 @@ inline constexpr int kDeleteScratchpadCommand = 6013;
 // Posted for each look-up a second start hands over, and for the one a
 // start with --search or --selection makes when no instance runs.
 inline constexpr int kLookupCommand = 6014;
+// A search from the desktop layout's search bar; the notification code says
+// whether the history takes the expression (Return, the Search button) or
+// not (a change of the field while searching as the user types).
+inline constexpr int kSearchBarCommand = 6015;
+inline constexpr int kSearchBarCommits = 1;
+inline constexpr int kSearchBarAsYouType = 0;
 
 }  // namespace wf

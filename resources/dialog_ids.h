@@ -59,6 +59,13 @@ inline constexpr int kReverseOutputBoxId = 4044;
 inline constexpr int kDictionarySelectorId = 4045;  // on tabs 1-4
 inline constexpr int kBackToListButtonId = 4046;    // the "x" beside the selector
 
+// The desktop layout's search bar holds the search dialog's controls under
+// their ids, and these of its own.
+inline constexpr int kHistoryBoxId = 4047;
+inline constexpr int kAllowedErrorsLabelId = 4048;
+inline constexpr int kAllowedErrorsBoxId = 4049;
+inline constexpr int kAsYouTypeBoxId = 4050;
+
 // About dialog (template 1001): program name, version and its text, shown,
 // not edited.
 inline constexpr int kAboutProgramNameId = 4101;

@@ -19,9 +19,11 @@
 #include "shell/main_window.h"
 #include "shell/scan_dictionary.h"
 #include "shell/scratchpad_commands.h"
+#include "shell/search_bar.h"
 #include "shell/search_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/view_resources_setup.h"
+#include "shell/window_layout.h"
 #include "view/result_painting.h"
 #include "view/status_line.h"
 #include "view/view_resources.h"
@@ -102,6 +104,10 @@ void SearchCommand(HWND window, int /*id*/) {
     if (DialogOpen()) {
         return;
     }
+    if (DesktopLayout) {
+        FocusSearchField();
+        return;
+    }
     // A missing dictionary shows its path, so the user sees which file it is.
     const bool dictionaryExists = FileExists(DictionaryPath.data(), false);
     RunSearchDialog(window, dictionaryExists ? StartMessageText.data() : DictionaryPath.data());
@@ -111,6 +117,29 @@ void ActivationCommand(HWND window, int id);
 
 void LookupCommand(HWND window, int /*id*/) {
     RunLookupCommand(window);
+}
+
+// The search bar's searches: during a scan a new request stops it, and the
+// loop below starts the request once the scan has ended. The modal guard is
+// held while a scan runs, as for a scan from the search dialog.
+void SearchBarCommand(HWND window, int /*id*/) {
+    if (ScanRunning()) {
+        if (SearchBarRequestPending()) {
+            ScanState = kScanStopRequested;
+        }
+        return;
+    }
+    if (DialogOpen()) {
+        DropSearchBarRequest();
+        return;
+    }
+    while (TakeSearchBarRequest(window)) {
+        AppFlags |= kModalGuard;
+        ClearResultList(window, 0);
+        ScanDictionary(window);
+        AppFlags &= ~kModalGuard;
+    }
+    SaveDesktopState();
 }
 
 void CreateScratchpadCommand(HWND /*window*/, int /*id*/) {
@@ -149,6 +178,7 @@ constexpr CommandRoute kCommandRoutes[] = {
     {kDeleteScratchpadCommand, Refusal::WhileScanning, false, DeleteScratchpadCommand},
     // Decides itself what a dialog or a menu in the way means.
     {kLookupCommand, Refusal::Never, false, LookupCommand},
+    {kSearchBarCommand, Refusal::Never, false, SearchBarCommand},
 };
 
 const CommandRoute* FindRoute(int id) {
@@ -181,6 +211,11 @@ void ActivationCommand(HWND window, int /*id*/) {
         ShowGettingStartedText(window);
     }
     if ((AppFlags & (kOpenDialog | kNoDictionary)) != kOpenDialog) {
+        return;
+    }
+    if (DesktopLayout) {
+        ShowStatusText(window, StartMessageText.data());
+        FocusSearchField();
         return;
     }
     RunSearchDialog(window, StartMessageText.data());
@@ -227,6 +262,8 @@ void RebuildViewAfterSettings(HWND window) {
     ShowStatusText(window, nullptr);
     Rect frame;
     GetWindowRect(window, &frame);
+    ShowSearchBarOptions();
+    PlaceDesktopControls(frame.Width());
     PlaceScrollBar(frame.Width(), frame.Height());
     InvalidateRect(window, nullptr, true);
 }

@@ -9,6 +9,7 @@
 #include "platform/windows/message_queue.h"
 #include "resources/program_resources.h"
 #include "shell/main_window.h"
+#include "shell/search_bar.h"
 #include "texts/interface_texts.h"
 
 namespace wf {
@@ -137,6 +138,9 @@ void SetMenuTexts() {
 }
 
 int SetMenuBarState(int mode) {
+    if (mode == kMenuBarSearchIdle || mode == kMenuBarSearchCancels) {
+        ShowSearchBarScanning(mode == kMenuBarSearchCancels);
+    }
     const bool fileMode = mode <= kMenuBarFileDisabled;
     if (fileMode) {
         const HMENU file = FileMenu();

@@ -14,9 +14,12 @@
 #include "shell/main_menu_bar.h"
 #include "shell/menu_popup.h"
 #include "shell/result_list_popup.h"
+#include "shell/search_bar.h"
 #include "shell/settings_dialog_fields.h"
 #include "shell/task_bar_block.h"
 #include "shell/view_resources_setup.h"
+#include "shell/window_layout.h"
+#include "view/list_frame.h"
 #include "view/list_keys.h"
 #include "view/list_reflow.h"
 #include "view/list_scrolling.h"
@@ -42,6 +45,7 @@ void OnSize(HWND window, WPARAM sizeType, int width, int height) {
     if (sizeType == SIZE_MINIMIZED) {
         return;
     }
+    PlaceDesktopControls(width);
     PlaceScrollBar(width, height);
     FollowListWidth(window);
 }
@@ -52,7 +56,17 @@ void OnSettingChange(HWND window, WPARAM wParam) {
     }
 }
 
+// In the desktop layout a printable character typed while the list has the
+// focus starts a new expression in the search field.
+void OnChar(WPARAM character) {
+    if (DesktopLayout && character >= 0x20 && character != 0x7F) {
+        TypeIntoSearchField(character);
+    }
+}
+
 void OnDestroy() {
+    SaveDesktopState();
+    DestroySearchBar();
     DestroyViewResources();
     DestroyWindow(MenuBarWindow);
     MenuBarWindow = HWND{};
@@ -67,6 +81,13 @@ void PlaceScrollBar(int width, int height) {
     // bottom row fall just outside the client area.
     constexpr int kScrollBarLeftFromRight = 15;
     constexpr int kScrollBarWidth = 16;
+    if (StatusLineAtBottom) {
+        // Between the search bar and the status line.
+        SetWindowPos(ScrollBarWindow, HWND{}, width - kScrollBarLeftFromRight, ViewTopInset,
+                     kScrollBarWidth, height - StatusLineHeight - ViewTopInset,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     SetWindowPos(ScrollBarWindow, HWND{}, width - kScrollBarLeftFromRight, StatusLineHeight,
                  kScrollBarWidth, height - StatusLineHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -122,7 +143,13 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEMOVE:
             HandleListPenMove(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
             return 0;
+        case WM_CHAR:
+            OnChar(wParam);
+            return 0;
         case WM_LBUTTONDOWN:
+            if (DesktopLayout && GetFocus() != window) {
+                SetFocus(window);  // the list takes the keys from the search bar
+            }
             HandleResultListPenDown(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam);
             return 0;
         case WM_LBUTTONUP:
@@ -143,6 +170,8 @@ void ResetShellStateForTests() {
     MenuBarWindow = HWND{};
     ResetTaskBarBlockForTests();
     ResetEditContextMenuForTests();
+    ResetSearchBarForTests();
+    ResetWindowLayoutForTests();
     SettingsDialogFields = SettingsFields{};
 }
 

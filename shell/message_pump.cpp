@@ -4,6 +4,7 @@
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "resources/command_ids.h"
+#include "shell/search_bar.h"
 
 namespace wf {
 
@@ -22,6 +23,9 @@ void PumpMessages() {
             ScanState = kScanStopRequested;
             PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
             return;
+        }
+        if (IsSearchBarMessage(&msg)) {
+            continue;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -11,6 +11,8 @@
 #include "settings/active_profile.h"
 #include "shell/main_menu_bar.h"
 #include "shell/main_window.h"
+#include "shell/search_bar.h"
+#include "shell/window_layout.h"
 
 namespace wf {
 
@@ -40,6 +42,7 @@ int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int sh
     }
     ProgramInstance = instance;
     InitSettings(commandLine);
+    ChooseStartLayout();
     MainWindow = CreateWindow(className, className, WS_VISIBLE | WS_SYSMENU, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, HWND{}, 0);
     if (!MainWindow) {
@@ -49,7 +52,11 @@ int StartWordferret(std::uintptr_t instance, const char16_t* commandLine, int sh
     // The class name is the program's name; the desktop window shows it.
     ActiveBackend().SetDesktopTitle(className);
     ActiveBackend().SetDesktopIcon(DrawApplicationIcon());
-    FitAboveMenuBar(MainWindow);
+    if (DesktopLayout) {
+        ApplyDesktopLayout(MainWindow);
+    } else {
+        FitAboveMenuBar(MainWindow);
+    }
     ShowWindow(MainWindow, showCommand);
     UpdateWindow(MainWindow);
     if (lookup != nullptr && QueueOwnLookup(*lookup)) {
@@ -86,6 +93,9 @@ void PostStartAction(HWND window) {
 int RunMessageLoop() {
     MSG msg;
     while (GetMessage(&msg) != 0) {
+        if (IsSearchBarMessage(&msg)) {
+            continue;
+        }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

@@ -132,6 +132,9 @@ constexpr std::array<TextEntry, kTextCount> kTextEntries{{
     {TextId::ScratchpadAppendUndone,
      {u"Error while writing the file; the scratchpad is unchanged",
       u"Fehler beim Schreiben der Datei; der Notizzettel ist unver\u00E4ndert"}},
+
+    {TextId::SearchAsYouType, {u"As you type", u"Beim Tippen"}},
+    {TextId::AllowedErrorsLabel, {u"Errors", u"Fehler"}},
 }};
 
 constexpr bool EntriesInHandleOrder() {

@@ -115,6 +115,9 @@ enum class TextId : std::uint16_t {
     ReadMeOpenError,
     ScratchpadCreateError,
     ScratchpadAppendUndone,
+    // The desktop layout's search bar
+    SearchAsYouType,
+    AllowedErrorsLabel,
 
     Count
 };

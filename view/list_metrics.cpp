@@ -2,6 +2,7 @@
 
 #include "core/result_buffer.h"
 #include "platform/drawing/device_context.h"
+#include "view/list_frame.h"
 #include "view/view_resources.h"
 
 namespace wf {
@@ -21,7 +22,7 @@ ListMetrics MeasureListMetrics(HDC dc, const Rect& client) {
     ListMetrics metrics;
     metrics.blankWidth = BlankExtent(dc, 0).cx;
     metrics.rowHeight = BlankExtent(dc, kFontSemiBold).cy;
-    metrics.firstRowY = client.top + StatusLineHeight + kListTopGap;
+    metrics.firstRowY = MeasureListFrame(client).firstRowY;
     return metrics;
 }
 

@@ -3,7 +3,8 @@
 //
 //   s   width of a blank in the regular font
 //   h   height of a blank in the semi-bold font: every display row is h high
-//   y0  top of the first row: StatusLineHeight + 3 below the client top
+//   y0  top of the first row: 3 below the status line's separator, or
+//       below the desktop layout's search bar (list_frame.h)
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "platform/drawing/device_context.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/window.h"
+#include "view/list_frame.h"
 #include "view/list_scroll_bar.h"
 #include "view/result_painting.h"
 #include "view/status_line.h"
@@ -18,8 +19,9 @@ void HandleResultListPaint(HWND window) {
     GetClientRect(window, &client);
     // The platform has erased the damage already; rows and status line draw
     // through their own contexts, so only the separator uses this one.
-    MoveToEx(dc, client.left, client.top + StatusLineHeight, nullptr);
-    LineTo(dc, client.right, client.top + StatusLineHeight);
+    const int separatorY = MeasureListFrame(client).separatorY;
+    MoveToEx(dc, client.left, separatorY, nullptr);
+    LineTo(dc, client.right, separatorY);
     if (RowCount >= 0) {
         SetListScrollRange(PaintResultList(window, 0), true);
     }

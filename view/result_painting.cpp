@@ -8,6 +8,7 @@
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/windows/window.h"
+#include "view/list_frame.h"
 #include "view/list_metrics.h"
 #include "view/list_scroll_bar.h"
 #include "view/view_resources.h"
@@ -45,7 +46,7 @@ class ListPainter {
     ListPainter(HWND window, HDC windowDc) : windowDc_(windowDc) {
         GetClientRect(window, &client_);
         metrics_ = MeasureListMetrics(windowDc, client_);
-        bottomLimit_ = client_.bottom - metrics_.rowHeight;
+        bottomLimit_ = MeasureListFrame(client_).listBottom - metrics_.rowHeight;
         rowY_ = metrics_.firstRowY;
         const std::uint32_t flags = AppFlags;
         alternate_ = (flags & kToggleBackground) != 0;
@@ -300,8 +301,8 @@ void ClearResultList(HWND window, std::int32_t fillPosition) {
     if (dc) {
         Rect client;
         GetClientRect(window, &client);
-        const Rect list{client.left, client.top + StatusLineHeight + kListTopGap, client.right,
-                        client.bottom};
+        const ListFrame frame = MeasureListFrame(client);
+        const Rect list{client.left, frame.firstRowY, client.right, frame.listBottom};
         FillSolidRect(dc, &list, GetBkColor(dc));
         ReleaseDC(window, dc);
     }

@@ -5,6 +5,7 @@
 #include "core/shared_buffers.h"
 #include "platform/drawing/device_context.h"
 #include "platform/windows/window.h"
+#include "view/list_frame.h"
 #include "view/view_resources.h"
 
 namespace wf {
@@ -37,9 +38,9 @@ void ShowStatusText(HWND window, const char16_t* text) {
     Rect client;
     GetClientRect(window, &client);
     SelectObject(dc, ViewFonts[0]);
-    const Rect line{client.left, client.top, client.right, StatusLineHeight - 1};
-    ExtTextOut(dc, client.left + 1, client.top + 1, ETO_CLIPPED | ETO_OPAQUE, &line,
-               StatusText.data(), -1);
+    const ListFrame frame = MeasureListFrame(client);
+    ExtTextOut(dc, frame.statusText.x, frame.statusText.y, ETO_CLIPPED | ETO_OPAQUE,
+               &frame.statusLine, StatusText.data(), -1);
     ReleaseDC(window, dc);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
+#include "view/list_frame.h"
 #include "view/list_wheel.h"
 #include "view/view_resources.h"
 
@@ -30,6 +31,8 @@ void ResetViewStateForTests() {
     DragPoint = Point{};
     TapPoint = Point{kNoStroke, 0};
     WheelRemainder = 0;
+    ViewTopInset = 0;
+    StatusLineAtBottom = false;
     ViewFonts.fill(HFONT{});
     StatusLineHeight = kInitialStatusLineHeight;
     ScrollBarWindow = HWND{};

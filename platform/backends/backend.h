@@ -47,6 +47,10 @@ class Backend {
     virtual bool GetPrimarySelectionText(std::u16string* /*text*/) { return false; }
     virtual void SetWaitCursor(bool /*on*/) {}
     virtual void RaiseDesktopWindow() {}
+    // Gives the desktop window room for a screen of `size` (in the screen's
+    // own pixels, before the zoom) and resizes the screen to it; nothing
+    // where there is no desktop window.
+    virtual void ResizeDesktopWindow(Size /*size*/) {}
     // The desktop window's icon, where there is a desktop window.
     virtual void SetDesktopIcon(const Surface& /*icon*/) {}
     // The desktop window's title, where there is a desktop window: the

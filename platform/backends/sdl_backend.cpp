@@ -231,6 +231,14 @@ class SdlBackend final : public Backend {
         SDL_SetCursor(on ? waitCursor_ : arrowCursor_);
     }
 
+    void ResizeDesktopWindow(Size size) override {
+        screen_ = {std::max(size.cx, 64), std::max(size.cy, 64)};
+        SDL_SetWindowSize(window_, screen_.cx * zoom_, screen_.cy * zoom_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        MakeTexture();
+        ResizeScreen(screen_);
+    }
+
     void RaiseDesktopWindow() override {
         SDL_RaiseWindow(window_);
     }

@@ -33,6 +33,7 @@ struct MenuBarState {
     HMENU menu;
     std::vector<BarButton> buttons;
     int pressed = -1;
+    bool onTop = false;
 };
 
 MenuBarState* StateOf(HWND hwnd) {
@@ -74,15 +75,21 @@ void LayOutButtons(HWND hwnd, MenuBarState& s) {
 // bar's top would lie on the new screen) is refitted above the new one, so that it neither runs
 // under the bar nor leaves a gap.
 void PlaceBar(HWND hwnd) {
+    const MenuBarState* s = StateOf(hwnd);
+    const bool onTop = s != nullptr && s->onTop;
     const Size screen = GetScreenSize();
     const int h = BarHeight();
     Rect old;
     GetWindowRect(hwnd, &old);
-    MoveWindow(hwnd, 0, screen.cy - h, screen.cx, h, true);
+    MoveWindow(hwnd, 0, onTop ? 0 : screen.cy - h, screen.cx, h, true);
     const HWND owner = GetParent(hwnd);
     Rect fitted;
-    if (old.Height() != h && GetWindowRect(owner, &fitted) &&
-        fitted.bottom == screen.cy - old.Height()) {
+    if (old.Height() == h || !GetWindowRect(owner, &fitted)) {
+        return;
+    }
+    if (onTop && fitted.top == old.Height()) {
+        MoveWindow(owner, fitted.left, h, fitted.Width(), fitted.bottom - h, true);
+    } else if (!onTop && fitted.bottom == screen.cy - old.Height()) {
         MoveWindow(owner, fitted.left, fitted.top, fitted.Width(), screen.cy - h - fitted.top,
                    true);
     }
@@ -143,11 +150,13 @@ void SetPressed(HWND hwnd, MenuBarState& s, int index) {
 
 void OpenDropDown(HWND hwnd, MenuBarState& s, int index) {
     const BarButton& b = s.buttons[static_cast<std::size_t>(index)];
-    Point corner{b.rect.left, 0};  // the menu stands on the top edge of the bar
+    // The menu stands on the bar's top edge, or hangs from its bottom edge
+    // when the bar is at the top of the screen.
+    Point corner{b.rect.left, s.onTop ? b.rect.bottom : 0};
     ClientToScreen(hwnd, &corner);
     SetPressed(hwnd, s, index);
-    TrackPopupMenu(b.dropdown, TPM_LEFTALIGN | TPM_BOTTOMALIGN, corner.x, corner.y, 0, s.owner,
-                   nullptr);
+    TrackPopupMenu(b.dropdown, TPM_LEFTALIGN | (s.onTop ? TPM_TOPALIGN : TPM_BOTTOMALIGN), corner.x,
+                   corner.y, 0, s.owner, nullptr);
     if (IsWindow(hwnd)) {
         SetPressed(hwnd, s, -1);
     }
@@ -320,6 +329,13 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
     ShowWindow(bar, SW_SHOWNA);
     info->hwndMB = bar;
     return true;
+}
+
+void SetMenuBarOnTop(HWND menuBar, bool onTop) {
+    if (MenuBarState* s = StateOf(menuBar)) {
+        s->onTop = onTop;
+        PlaceBar(menuBar);
+    }
 }
 
 HMENU SHMenuBar_GetMenu(HWND menuBar, int command) {

@@ -72,4 +72,9 @@ inline constexpr UINT SHCMBM_GETMENU = 0x0592;
 
 HMENU SHMenuBar_GetMenu(HWND menuBar, int command);
 
+// Puts the bar across the top of the screen (true), where desktop programs
+// keep their menus, or back at its bottom; a drop-down menu then hangs down
+// from its button. The owner's place is the caller's to fit.
+void SetMenuBarOnTop(HWND menuBar, bool onTop);
+
 }  // namespace wf

@@ -21,6 +21,9 @@ namespace wf::test {
 void MainWindowTest::SetUp() {
     folder_ = std::make_unique<TempDir>();
     setenv("XDG_RUNTIME_DIR", folder_->Path().c_str(), 1);
+    // The start-up tests drive the handheld layout unless a test asks for
+    // the desktop one.
+    setenv("WF_LAYOUT", "handheld", 0);
     ResetGuiStateForTests();
     ResetCoreStateForTests();
     ResetSettingsStateForTests();
