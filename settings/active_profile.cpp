@@ -1,5 +1,7 @@
 #include "settings/active_profile.h"
 
+#include <algorithm>
+
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
@@ -36,6 +38,27 @@ void CopyText(std::array<char16_t, N>& target, const std::array<char16_t, M>& so
     target[i] = 0;
 }
 
+// The settings an installed copy behaves as if it had on its first start
+// on a system with the word list (OfferedSystemWordList): one profile on
+// that list, loaded into BlockBuffer as the file would be; 0 bytes where
+// the list is not offered. Nothing is written: the file appears only once
+// the user changes something.
+std::size_t LoadImpliedSettings(std::uint32_t& flags) {
+    const char16_t* list = OfferedSystemWordList();
+    if (list == nullptr) {
+        return 0;
+    }
+    static constexpr char kHead[] = "#!UTF-8\r\n[German - English]\r\nDataBase=";
+    std::size_t length = sizeof(kHead) - 1;
+    std::copy_n(kHead, length, BlockBuffer.begin());
+    length += Utf16ToUtf8(list, WideLength(list), BlockBuffer.data() + length,
+                          BlockBuffer.size() - length - 2);
+    BlockBuffer[length++] = '\r';
+    BlockBuffer[length++] = '\n';
+    flags |= kSettingsUtf8;
+    return length;
+}
+
 }  // namespace
 
 ProfileFields ActiveProfileFields() {
@@ -66,6 +89,8 @@ void ReadSettingsFile() {
         file.OpenRegular(SettingsPath.data(), OpenMode::Read, &SettingsReadState)) {
         length = LoadTextFile(file, AppFlags);
         file.Close();
+    } else if (SettingsReadState == RegularFileState::Missing) {
+        length = LoadImpliedSettings(AppFlags);
     }
     LoadActiveProfile(length);
 }

@@ -26,7 +26,10 @@ void InitSettings(const char16_t* commandLine);
 
 // Empties the search history and the result text, loads SettingsPath and
 // makes its first block the active profile. Only a regular file is read: a
-// FIFO or a device counts as no settings file, without a wait.
+// FIFO or a device counts as no settings file, without a wait. An installed
+// copy without a settings file and without its default dictionary uses the
+// system's word list where there is one, as if the settings named it
+// (OfferedSystemWordList), and writes nothing for it.
 void ReadSettingsFile();
 
 // What the last ReadSettingsFile found at SettingsPath (Missing also for an

@@ -1,5 +1,7 @@
 #include "settings/program_paths.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "core/shared_buffers.h"
@@ -17,8 +19,51 @@ constexpr char16_t kDocumentsBelowPrefix[] = u"share/doc/wordferret/";
 constexpr char16_t kUserSubfolder[] = u"wordferret/";
 constexpr char16_t kBinFolder[] = u"bin";
 
-const char16_t* SystemWordList = kSystemWordListPath;
-const char16_t* SystemWordListFolder = kSystemWordListFolder;
+// Null: the system's own place, or the one WF_SYSTEM_WORD_LIST names.
+const char16_t* SystemWordList = nullptr;
+const char16_t* SystemWordListFolder = nullptr;
+
+struct NamedWordList {
+    PathBuffer path{};
+    PathBuffer folder{};
+};
+
+// WF_SYSTEM_WORD_LIST=PATH puts the word list elsewhere (a system that
+// keeps it in another place; tests that need it present or absent). Read
+// each time, as the environment may change between tests.
+const NamedWordList* WordListFromEnvironment() {
+    static NamedWordList named;
+    const char* value = std::getenv("WF_SYSTEM_WORD_LIST");
+    if (value == nullptr || value[0] != '/') {
+        return nullptr;
+    }
+    const std::size_t bytes = std::strlen(value);
+    const std::size_t units = Utf8ToUtf16(reinterpret_cast<const std::uint8_t*>(value), bytes,
+                                          named.path.data(), named.path.size() - 1);
+    if (units == 0 || units >= named.path.size() - 1) {
+        return nullptr;
+    }
+    named.path[units] = 0;
+    named.folder = named.path;
+    named.folder[LastSeparatorIndex(named.folder.data()) + 1] = 0;
+    return &named;
+}
+
+const char16_t* SystemWordListPath() {
+    if (SystemWordList != nullptr) {
+        return SystemWordList;
+    }
+    const NamedWordList* named = WordListFromEnvironment();
+    return named != nullptr ? named->path.data() : kSystemWordListPath;
+}
+
+const char16_t* SystemWordListFolderPath() {
+    if (SystemWordListFolder != nullptr) {
+        return SystemWordListFolder;
+    }
+    const NamedWordList* named = WordListFromEnvironment();
+    return named != nullptr ? named->folder.data() : kSystemWordListFolder;
+}
 
 using ExecutableBuffer = std::array<char16_t, kExecutablePathUnits>;
 
@@ -204,19 +249,20 @@ const char16_t* OfferedSystemWordList() {
     }
     PathBuffer dictionary{};
     GetProgramPath(dictionary, kDefaultDictionaryOnly);
-    if (FileExists(dictionary.data(), false) || !FileExists(SystemWordList, false)) {
+    const char16_t* list = SystemWordListPath();
+    if (FileExists(dictionary.data(), false) || !FileExists(list, false)) {
         return nullptr;
     }
-    return SystemWordList;
+    return list;
 }
 
 const char16_t* DictionaryBrowseFolder() {
-    return OfferedSystemWordList() != nullptr ? SystemWordListFolder : nullptr;
+    return OfferedSystemWordList() != nullptr ? SystemWordListFolderPath() : nullptr;
 }
 
 void SetSystemWordListForTests(const char16_t* path, const char16_t* folder) {
-    SystemWordList = path != nullptr ? path : kSystemWordListPath;
-    SystemWordListFolder = folder != nullptr ? folder : kSystemWordListFolder;
+    SystemWordList = path;
+    SystemWordListFolder = folder;
 }
 
 bool FileExists(const char16_t* path, bool relative) {

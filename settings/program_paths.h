@@ -27,7 +27,7 @@ inline constexpr char16_t kProgramFileName[] = u"wordferret";
 inline constexpr char16_t kDefaultDictionaryName[] = u"de-en.txt";
 inline constexpr char16_t kDefaultSettingsName[] = u"wordferret.ini";
 // Where the system's German-English word list lies once its package is
-// installed.
+// installed (WF_SYSTEM_WORD_LIST=PATH names another place).
 inline constexpr char16_t kSystemWordListPath[] = u"/usr/share/trans/de-en";
 inline constexpr char16_t kSystemWordListFolder[] = u"/usr/share/trans/";
 

@@ -33,6 +33,8 @@ class ProgramPathsTest : public test::SettingsTest {
         environment_.Set("XDG_CONFIG_HOME", (dir_ / "config").string());
         environment_.Set("XDG_DATA_HOME", (dir_ / "data").string());
         environment_.Set("LC_ALL", "en_US.UTF-8");
+        // The machine's own word list must not decide what these tests see.
+        environment_.Set("WF_SYSTEM_WORD_LIST", (dir_ / "no-system-list").string());
     }
     void Install() { fs::create_directories(prefix_ / "share/wordferret"); }
     void RunFrom(const fs::path& executable) {
@@ -184,9 +186,15 @@ TEST_P(SystemWordListOfferTest, IsOfferedOnlyOnAFirstStartOfAnInstalledCopy) {
         EXPECT_EQ(Text(OfferedSystemWordList()), list);
         ASSERT_NE(DictionaryBrowseFolder(), nullptr);
         EXPECT_EQ(Text(DictionaryBrowseFolder()), folder);
+        // Used at once, as if the settings named it, and nothing written.
+        EXPECT_EQ(Text(DictionaryPath.data()), list);
+        EXPECT_EQ(AppFlags & kNoDictionary, 0u);
+        EXPECT_EQ(Text(StartMessageText.data()), list);
+        EXPECT_FALSE(fs::exists(test::ToUtf8(settings.data())));
     } else {
         EXPECT_EQ(OfferedSystemWordList(), nullptr);
         EXPECT_EQ(DictionaryBrowseFolder(), nullptr);
+        EXPECT_NE(Text(DictionaryPath.data()), list);
     }
 }
 

@@ -19,26 +19,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndCloses) {
-    const std::string missing = FirstMissingDesktopProgram({"convert", "xprop"});
-    if (!missing.empty()) {
-        GTEST_SKIP() << missing << " is not installed";
+// Installed with cmake --install into a temporary prefix, for a new user:
+// an empty home, the XDG folders at their defaults, the system's word list
+// wherever the test puts it.
+class DesktopInstallTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string missing = FirstMissingDesktopProgram({"convert", "xprop"});
+        if (!missing.empty()) {
+            GTEST_SKIP() << missing << " is not installed";
+        }
+        const ProcessResult install = RunProcess(
+            WF_CMAKE_COMMAND, {"--install", WF_BINARY_DIR, "--prefix", prefix_.string()});
+        ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+        fs::create_directories(home_);
+        environment_.Set("HOME", home_.string());
+        environment_.Set("XDG_CONFIG_HOME", nullptr);
+        environment_.Set("XDG_DATA_HOME", nullptr);
+        environment_.Set("XDG_STATE_HOME", nullptr);
+        environment_.Set("LC_ALL", "C.UTF-8");
+        environment_.Set("WF_SYSTEM_WORD_LIST", (folder_ / "trans/de-en").string());
     }
-    DesktopFolder folder;
-    const fs::path prefix = folder / "prefix";
-    const ProcessResult install =
-        RunProcess(WF_CMAKE_COMMAND, {"--install", WF_BINARY_DIR, "--prefix", prefix.string()});
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
 
-    // A new user: an empty home, the XDG folders at their defaults.
-    const fs::path home = folder / "home";
-    fs::create_directories(home);
-    ScopedEnvironment environment;
-    environment.Set("HOME", home.string());
-    environment.Set("XDG_CONFIG_HOME", nullptr);
-    environment.Set("XDG_DATA_HOME", nullptr);
-    environment.Set("LC_ALL", "C.UTF-8");
+    DesktopFolder folder_;
+    const fs::path prefix_ = folder_ / "prefix";
+    const fs::path home_ = folder_ / "home";
+    ScopedEnvironment environment_;
+};
 
+TEST_F(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndCloses) {
+    // No word list anywhere.
+    const fs::path& prefix = prefix_;
+    const fs::path& home = home_;
     const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "installed_help";
     ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/installed_help_run.sh",
                                {(prefix / "bin/wordferret").string(), out.string()}),
@@ -93,6 +105,35 @@ TEST(DesktopInstallTest, FirstStartShowsGettingStartedAndTheAboutBoxOpensAndClos
     const std::string classLine = ReadFileBytes(Beside(out, "class"));
     EXPECT_NE(classLine.find(", \"" + windowClass + "\""), std::string::npos)
         << "the entry says " << windowClass << ", the window " << classLine;
+    std::printf("screenshots: %s.*.png\n", out.c_str());
+}
+
+// With the system's word list there, the first start searches it at once,
+// as if the settings named it, and the command-line tool does the same; no
+// settings file is written for it.
+TEST_F(DesktopInstallTest, FirstStartWithTheWordListSearchesItAtOnce) {
+    fs::create_directories(folder_ / "trans");
+    fs::copy_file(WF_SOURCE_DIR "/resources/sample/de-en.txt", folder_ / "trans/de-en");
+    const fs::path out = fs::path(WF_SCREENSHOT_DIR) / "installed_search";
+    ASSERT_EQ(RunDesktopScript(WF_TEST_DATA_DIR "/installed_search_run.sh",
+                               {(prefix_ / "bin/wordferret").string(), out.string()}),
+              0)
+        << FailedStep(out);
+    Screenshot hits;
+    ASSERT_TRUE(LoadScreenshot(Beside(out, "hits.png"), &hits));
+    const WindowArea window = ReadWindowArea(Beside(out, "geometry"));
+    // The hits' alternating grey rows.
+    int greyRows = 0;
+    for (int y = window.y; y < window.y + window.height; ++y) {
+        greyRows += hits.Is(window.x + 2, y, 222, 222, 222) ? 1 : 0;
+    }
+    EXPECT_GT(greyRows, 30) << "no hits listed";
+    EXPECT_FALSE(fs::exists(home_ / ".config/wordferret/wordferret.ini"));
+
+    const ProcessResult tool = RunProcess((prefix_ / "bin/wordferret-search").string(), {"haus"});
+    EXPECT_EQ(tool.exitStatus, 0) << tool.err;
+    EXPECT_NE(tool.out.find("house"), std::string::npos) << tool.out;
+    EXPECT_FALSE(fs::exists(home_ / ".config/wordferret/wordferret.ini"));
     std::printf("screenshots: %s.*.png\n", out.c_str());
 }
 
