@@ -1,5 +1,8 @@
 #include "output/scratchpad_append.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstddef>
 
 #include "core/result_buffer.h"
@@ -8,6 +11,7 @@
 #include "output/scratchpad_path.h"
 #include "output/text_encoding.h"
 #include "platform/files/byte_stream.h"
+#include "platform/files/file_system.h"
 
 namespace wf {
 
@@ -188,15 +192,26 @@ AppendOutcome AppendToScratchpad(std::int32_t start, std::int32_t length, std::i
         return {0, false};
     }
     ByteStream file;
-    if (!file.Open(WideScratch.data(), OpenMode::Append)) {
-        return {1, false, true};
+    RegularFileState state = RegularFileState::Opened;
+    errno = 0;
+    if (!file.OpenRegular(WideScratch.data(), OpenMode::Append, &state)) {
+        AppendOutcome refused{1, false, true};
+        refused.notRegular = state == RegularFileState::NotRegular;
+        refused.cause = errno;
+        return refused;
     }
+    // A line that cannot be written whole is taken back whole: a piece of
+    // it would glue the next append onto it and pair sides wrongly.
+    const long lengthBefore = file.Size();
+    std::array<char16_t, kScratchpadPathUnits> path{};
+    std::copy(WideScratch.begin(), WideScratch.begin() + kScratchpadPathUnits, path.begin());
     // WideScratch is free again: it stages the pieces from here on.
     std::int32_t last = LastContentOffset(ResultBuffer.data() + start, offset, length);
     if (last < offset) {
         last = offset;
     }
     const TextEncoding encoding = DictionaryEncoding();
+    errno = 0;
     SelectionWalk sources(Pass::Source, file, encoding);
     sources.Run(start, offset, last);
     bool failed = sources.WriteFailed();
@@ -205,8 +220,14 @@ AppendOutcome AppendToScratchpad(std::int32_t start, std::int32_t length, std::i
     targets.Run(start, offset, last);
     failed |= targets.WriteFailed();
     failed |= file.Write(kLineEnding, 2) != 2;
+    const int cause = errno;
     failed |= !file.Close();
-    return {1, failed};
+    AppendOutcome outcome{1, failed};
+    if (failed) {
+        outcome.cause = cause != 0 ? cause : errno;
+        outcome.undone = lengthBefore >= 0 && TruncateFile(path.data(), lengthBefore);
+    }
+    return outcome;
 }
 
 }  // namespace wf

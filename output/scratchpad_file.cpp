@@ -6,6 +6,8 @@
 #include "core/shared_buffers.h"
 #include "output/scratchpad_path.h"
 #include "platform/files/byte_order_mark.h"
+#include "platform/files/file_system.h"
+#include "settings/program_paths.h"
 
 namespace wf {
 
@@ -19,8 +21,17 @@ ScratchpadCreation CreateEmptyScratchpad() {
         default:
             break;
     }
+    // A scratchpad in the data folder: its folder may be new.
+    std::array<char16_t, kScratchpadPathUnits> folder = path;
+    const int separator = LastSeparatorIndex(folder.data());
+    if (separator > 0) {
+        folder[static_cast<std::size_t>(separator)] = 0;
+        if (!FolderExists(folder.data())) {
+            CreatePrivateFolders(folder.data());
+        }
+    }
     ByteStream file;
-    if (!file.Open(path.data(), OpenMode::Write)) {
+    if (!file.OpenRegular(path.data(), OpenMode::Write)) {
         return ScratchpadCreation::Failed;
     }
     return file.Close() ? ScratchpadCreation::Created : ScratchpadCreation::Failed;
@@ -28,12 +39,12 @@ ScratchpadCreation CreateEmptyScratchpad() {
 
 bool TruncateScratchpad(const char16_t* path) {
     ByteStream file;
-    return file.Open(path, OpenMode::Write) && file.Close();
+    return file.OpenRegular(path, OpenMode::Write) && file.Close();
 }
 
-bool OpenScratchpadForReading(ByteStream& file) {
+bool OpenScratchpadForReading(ByteStream& file, RegularFileState* state) {
     if (ScratchpadPath(WideScratch.data()) != kScratchpadExists ||
-        !file.Open(WideScratch.data(), OpenMode::Read)) {
+        !file.OpenRegular(WideScratch.data(), OpenMode::Read, state)) {
         return false;
     }
     SkipByteOrderMark(file, BlockBuffer.data());

@@ -12,16 +12,19 @@ namespace wf {
 
 enum class ScratchpadCreation { Created, AlreadyExists, NoName, Failed };
 
-// Creates the scratchpad empty (0 bytes) when it does not exist yet; an
-// existing file is left as it is.
+// Creates the scratchpad empty (0 bytes) when it does not exist yet, and
+// the data folder's scratchpad folder when it is to go there; an existing
+// file is left as it is.
 ScratchpadCreation CreateEmptyScratchpad();
 
 // Truncates the file at `path` to 0 bytes; false when it does not open.
 bool TruncateScratchpad(const char16_t* path);
 
 // Opens the scratchpad for reading (its name is left in WideScratch) and
-// skips a UTF-8 byte-order mark. False when there is no file.
-bool OpenScratchpadForReading(ByteStream& file);
+// skips a UTF-8 byte-order mark. False when there is no file, or when it is
+// no regular file (a FIFO, a device: `state`, which may be null, says so);
+// it is never waited on.
+bool OpenScratchpadForReading(ByteStream& file, RegularFileState* state = nullptr);
 
 // Longest line kept after blank runs are collapsed; a longer one ends the
 // reading and is dropped.

@@ -142,8 +142,8 @@ void SearchBarCommand(HWND window, int /*id*/) {
     SaveDesktopState();
 }
 
-void CreateScratchpadCommand(HWND /*window*/, int /*id*/) {
-    EmptyScratchpad(HWND{});
+void CreateScratchpadCommand(HWND window, int /*id*/) {
+    CreateScratchpad(window);
 }
 
 void ShowScratchpadCommand(HWND window, int /*id*/) {

@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "output/csv_export.h"
-#include "output/html_export.h"
+#include "output/export_writing.h"
 #include "platform/dialogs/file_dialog.h"
-#include "platform/files/byte_stream.h"
 #include "platform/shell/input_panel.h"
 #include "platform/shell/wait_cursor.h"
 #include "platform/text/utf_conversion.h"
@@ -39,17 +37,21 @@ void ExportResultList(HWND window, int command) {
         path[length - 1] = 0;
     }
 
-    ByteStream file;
-    if (!file.Open(path.data(), OpenMode::Write)) {
-        return;
-    }
-    file.SetUnbuffered();  // the writers hand over whole 64 KiB blocks
     const HCURSOR previous = SetCursor(LoadCursor(IDC_WAIT));
-    const bool written = html ? WriteHtmlExport(file) : WriteCsvExport(file);
+    const ExportWriteOutcome outcome = WriteExportToFile(path.data(), html);
     SetCursor(previous);
-    const bool closed = file.Close();
-    if (!written || !closed) {
-        ShowStatusText(window, SelectText(TextId::FileWriteError));
+    switch (outcome.result) {
+        case ExportWriteResult::Written:
+            break;
+        case ExportWriteResult::OwnFile:
+            ShowStatusText(window, SelectText(TextId::ExportOntoOwnFile));
+            break;
+        case ExportWriteResult::OpenFailed:
+            ShowStatusText(window, SelectText(TextId::ExportOpenError));
+            break;
+        case ExportWriteResult::WriteFailed:
+            ShowStatusText(window, SelectText(TextId::FileWriteError));
+            break;
     }
 }
 

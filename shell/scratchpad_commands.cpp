@@ -40,6 +40,16 @@ void EmptyScratchpad(HWND window) {
     if (ScratchpadPath(path.data()) == kScratchpadExists &&
         UserConfirms(window, TextId::ConfirmClearScratchpad, TextId::ClearScratchpad)) {
         TruncateScratchpad(path.data());
+        // A list that shows the scratchpad would show lines that are gone.
+        if (ResultFillPos == kFillScratchpad) {
+            ShowScratchpad(window);
+        }
+    }
+}
+
+void CreateScratchpad(HWND window) {
+    if (CreateEmptyScratchpad() == ScratchpadCreation::Failed) {
+        ShowStatusText(window, SelectText(TextId::ScratchpadCreateError));
     }
 }
 
@@ -53,7 +63,11 @@ void DeleteScratchpad(HWND window) {
 
 void ShowScratchpad(HWND window) {
     ByteStream file;
-    if (!OpenScratchpadForReading(file)) {
+    RegularFileState state = RegularFileState::Opened;
+    if (!OpenScratchpadForReading(file, &state)) {
+        if (state == RegularFileState::NotRegular) {
+            ShowStatusText(window, SelectText(TextId::NotRegularFile));
+        }
         return;
     }
     const HCURSOR previous = SetCursor(LoadCursor(IDC_WAIT));
@@ -71,7 +85,10 @@ void ShowScratchpad(HWND window) {
 int AppendSelectionToScratchpad(HWND window, std::int32_t offset) {
     const AppendOutcome outcome = AppendToScratchpad(SelectionStart, SelectionLength, offset);
     if (outcome.writeFailed) {
-        ShowStatusText(window, SelectText(TextId::FileWriteError));
+        ShowStatusText(window, SelectText(outcome.undone ? TextId::ScratchpadAppendUndone
+                                                         : TextId::FileWriteError));
+    } else if (outcome.notRegular) {
+        ShowStatusText(window, SelectText(TextId::NotRegularFile));
     }
     return outcome.result;
 }

@@ -82,11 +82,16 @@ bool SavingPrefix(const char16_t* target, std::array<char16_t, kNativePathBytes>
     }
     const std::size_t nameLength = length - nameStart;
     const std::size_t infixLength = sizeof(kSavingInfix) / sizeof(char16_t) - 1;
-    if (nameStart == 0 || nameLength == 0 || 1 + nameLength + infixLength >= prefix.size()) {
+    if (nameLength == 0 || 2 + nameStart + nameLength + infixLength >= prefix.size()) {
         return false;
     }
-    std::copy(target, target + nameStart, folder.begin());
-    folder[nameStart] = 0;
+    if (nameStart == 0) {
+        folder[0] = u'.';  // a bare name lies in the working folder
+        folder[1] = 0;
+    } else {
+        std::copy(target, target + nameStart, folder.begin());
+        folder[nameStart] = 0;
+    }
     prefix[0] = u'.';
     std::copy(target + nameStart, target + length, prefix.begin() + 1);
     std::copy(kSavingInfix, kSavingInfix + infixLength + 1, prefix.begin() + 1 + nameLength);

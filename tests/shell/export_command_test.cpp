@@ -2,8 +2,12 @@
 // languages, the typed name, cancelling, and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/result_buffer.h"
 #include "core/search_options.h"
@@ -18,6 +22,8 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
+#include "settings/program_paths.h"
+#include "settings/settings_fields.h"
 #include "shell/export_command.h"
 #include "tests/shell/output_window_fixture.h"
 #include "tests/view/result_text_notation.h"
@@ -33,9 +39,10 @@ class ExportCommandTest : public OutputWindowTest {
         StatusText.fill(0);
     }
     // Types `name` into the dialog's file-name field and confirms it; notes
-    // the dialog's title and its filter list.
-    void TypeName(const std::u16string& name) {
-        Script({[this, name] {
+    // the dialog's title and its filter list. With `replaces`, the file
+    // exists and the dialog's question whether to replace it is answered Yes.
+    void TypeName(const std::u16string& name, bool replaces = false) {
+        std::vector<std::function<void()>> steps = {[this, name] {
             title_ = TextOf(GetActiveWindow());
             const HWND types = Item(kFileDialogTypeId);
             const int count = static_cast<int>(SendMessage(types, CB_GETCOUNT, 0, 0));
@@ -48,7 +55,11 @@ class ExportCommandTest : public OutputWindowTest {
             InjectTap(CentreOf(Item(kFileDialogNameId)));
             InjectText(name.c_str());
             InjectKeyPress(VK_RETURN);
-        }});
+        }};
+        if (replaces) {
+            steps.push_back([] { InjectKeyPress(VK_RETURN); });  // Yes is the default
+        }
+        Script(std::move(steps));
     }
     std::string ExpectedCsv() {
         ByteStream file;
@@ -149,15 +160,76 @@ TEST_F(ExportCommandTest, CancellingWritesNothing) {
     EXPECT_EQ(Status(), u"");
 }
 
-TEST_F(ExportCommandTest, AFileThatCannotBeCreatedEndsQuietly) {
+TEST_F(ExportCommandTest, AFileThatCannotBeCreatedSaysSo) {
     TypeName(WidePath(dir_ / "out.csv"));
     FailingFileServices = kFailOpenForWriting;
     ExportResultList(window_, kExportCsvCommand);
     FailingFileServices = 0;
     EXPECT_TRUE(ScriptFinished());
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.csv"));
-    EXPECT_EQ(Status(), u"");
+    EXPECT_EQ(Status(), u"The export file cannot be written");
     EXPECT_EQ(BufferText(), ResultText("@4Haus \n@6house \n@5Maus \n@7mouse \n"));
+}
+
+// A write that fails at any point leaves the previous export as it was,
+// byte for byte and with its permission bits, and no temporary file.
+TEST_F(ExportCommandTest, AFailedWriteLeavesThePreviousFileAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path file = dir_ / "prev.htm";
+    const std::string before(45000, 'p');
+    for (int nth = 1; nth <= 3; ++nth) {
+        WriteFileBytes(file, before);
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        StatusText.fill(0);
+        TypeName(WidePath(file), true);
+        FailNthFileCall(kFailWrite | kFailFlush | kFailReplace, nth);
+        ExportResultList(window_, kExportHtmlCommand);
+        const bool failed = FileFaultCount.services == 0;
+        ResetFilesStateForTests();
+        EXPECT_TRUE(ScriptFinished());
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(std::count(names.begin(), names.end(), "prev.htm"), 1) << nth;
+        for (const std::string& name : names) {
+            EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+        }
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        if (failed) {
+            EXPECT_EQ(ReadFileBytes(file), before) << nth;
+            EXPECT_EQ(Status(), u"Error while writing the file") << nth;
+        } else {
+            EXPECT_EQ(ReadFileBytes(file).rfind("<!DOCTYPE", 0), 0u) << nth;
+        }
+    }
+}
+
+// An export onto a file the program uses would destroy it.
+TEST_F(ExportCommandTest, TheDictionaryAndTheSettingsAreNotExportedOnto) {
+    namespace fs = std::filesystem;
+    WriteFileBytes(dir_ / "dict.txt", "Haus :: house\n");
+    WriteFileBytes(dir_ / "w.ini", "[d]\nDataBase=dict.txt\n");
+    fs::create_symlink("dict.txt", dir_ / "link.txt");
+    const PathBuffer savedDictionary = DictionaryPath;
+    const PathBuffer savedSettings = SettingsPath;
+    SetFieldText(DictionaryPath, WidePath(dir_ / "dict.txt"));
+    SetFieldText(SettingsPath, WidePath(dir_ / "w.ini"));
+    for (const char* name : {"dict.txt", "link.txt", "w.ini"}) {
+        StatusText.fill(0);
+        TypeName(WidePath(dir_ / name), true);
+        ExportResultList(window_, kExportCsvCommand);
+        EXPECT_TRUE(ScriptFinished());
+        EXPECT_EQ(Status(),
+                  u"The export would overwrite the dictionary, the settings or the scratchpad")
+            << name;
+    }
+    EXPECT_EQ(ReadFileBytes(dir_ / "dict.txt"), "Haus :: house\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "w.ini"), "[d]\nDataBase=dict.txt\n");
+    DictionaryPath = savedDictionary;
+    SettingsPath = savedSettings;
 }
 
 TEST_F(ExportCommandTest, AFailedWriteSaysSoOnTheStatusLine) {

@@ -60,6 +60,16 @@ TEST_F(ScratchpadCommandsTest, ACreateThatCannotOpenTheFileReportsFailure) {
     EXPECT_EQ(CreateEmptyScratchpad(), ScratchpadCreation::Failed);
     FailingFileServices = 0;
     EXPECT_FALSE(std::filesystem::exists(Pad()));
+    // File > Scratchpad > Create says so.
+    StatusText[0] = 0;
+    FailingFileServices = kFailOpenForWriting;
+    CreateScratchpad(window_);
+    FailingFileServices = 0;
+    EXPECT_EQ(Status(), u"The scratchpad could not be created");
+    StatusText[0] = 0;
+    CreateScratchpad(window_);
+    EXPECT_EQ(Status(), u"");
+    EXPECT_TRUE(std::filesystem::exists(Pad()));
 }
 
 struct BoxCase {
@@ -123,6 +133,19 @@ TEST_F(ScratchpadCommandsTest, ClearAndDeleteAskNothingWithoutAFile) {
     EmptyScratchpad(window_);
     DeleteScratchpad(window_);
     EXPECT_FALSE(std::filesystem::exists(Pad()));
+}
+
+// Clear while the list shows the scratchpad: the list does not keep
+// showing lines that are gone.
+TEST_F(ScratchpadCommandsTest, ClearingTheShownScratchpadShowsItEmpty) {
+    WriteFileBytes(Pad(), "Haus :: house\r\n");
+    ShowScratchpad(window_);
+    ASSERT_NE(ResultBuffer[0], 0);
+    AnswerBox(IDYES);
+    EmptyScratchpad(window_);
+    EXPECT_EQ(ResultBuffer[0], 0);
+    EXPECT_EQ(ResultFillPos, kFillScratchpad);
+    EXPECT_EQ(RowCount, 0);
 }
 
 TEST_F(ScratchpadCommandsTest, ClearedFileShowsAnEmptyList) {
@@ -195,6 +218,33 @@ TEST_F(ScratchpadCommandsTest, ShowWithoutAFileLeavesTheListAlone) {
     EXPECT_GE(ResultFillPos, 0);
 }
 
+// A write that fails after some of the line is out (the separator, or the
+// line end) takes the whole line back: the next append must not be glued
+// onto a piece of this one.
+TEST_F(ScratchpadCommandsTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+    const std::string before = "Boot :: boat\r\n";
+    StoreText(ResultText("@4Haus \n@6house \n"));
+    SelectionStart = 1;
+    SelectionLength = static_cast<std::int32_t>(ResultFillPos) - 1;
+    for (int nth = 1; nth <= 4; ++nth) {
+        WriteFileBytes(Pad(), before);
+        StatusText[0] = 0;
+        FailNthFileCall(kFailWrite, nth);
+        EXPECT_EQ(AppendSelectionToScratchpad(window_, 0), 1);
+        const bool failed = FileFaultCount.services == 0;  // the countdown went off
+        ResetFilesStateForTests();
+        if (!failed) {
+            EXPECT_EQ(ReadFileBytes(Pad()), before + "Haus :: house\r\n") << nth;
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(Pad()), before) << "write " << nth;
+        EXPECT_EQ(Status(), u"Error while writing the file; the scratchpad is unchanged") << nth;
+    }
+    // The next append is a line of its own.
+    EXPECT_EQ(AppendSelectionToScratchpad(window_, 0), 1);
+    EXPECT_EQ(ReadFileBytes(Pad()), before + "Haus :: house\r\n");
+}
+
 TEST_F(ScratchpadCommandsTest, ShowLaysTheListOutAndClearsTheSelection) {
     WriteFileBytes(Pad(), "Haus :: house\r\nMaus :: mouse\r\n");
     SelectionLength = 3;
@@ -214,7 +264,8 @@ TEST_F(ScratchpadCommandsTest, AFailedAppendSaysSoOnTheStatusLine) {
         EXPECT_EQ(AppendSelectionToScratchpad(window_, 0), 1);
         FailingFileServices = 0;
         EXPECT_EQ(Status(),
-                  german ? u"Fehler beim Schreiben der Datei" : u"Error while writing the file");
+                  german ? u"Fehler beim Schreiben der Datei; der Notizzettel ist unver\u00E4ndert"
+                         : u"Error while writing the file; the scratchpad is unchanged");
         EXPECT_EQ(ReadFileBytes(Pad()), "");
     }
     // A write that works says nothing.

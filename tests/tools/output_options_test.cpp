@@ -208,11 +208,12 @@ TEST_F(OutputOptionsTest, AppendToScratchpadAppendsEachHitAndPrintsAsUsual) {
 TEST_F(OutputOptionsTest, AFailedAppendNamesTheScratchpadAndSaysWhy) {
     // Appending stages its pieces where the scratchpad's name was built, so
     // the message must not show what the pieces left there.
+    // A device is no scratchpad: it is not even opened.
     fs::create_symlink("/dev/full", dir_ / "de-en_pad.txt");
     const test::ProcessResult failed = Run({"--append-to-scratchpad", "haus"});
     EXPECT_EQ(failed.exitStatus, 2);
     EXPECT_NE(failed.err.find("wordferret-search: writing the scratchpad " + Path("de-en_pad.txt") +
-                              " failed: No space left on device\n"),
+                              " failed: it is not a regular file\n"),
               std::string::npos)
         << failed.err;
 
@@ -281,6 +282,8 @@ TEST_F(OutputOptionsTest, OptionsThatDoNotGoTogether) {
         {"--create-scratchpad", "--export-csv", "a"},
         {"--show-profile", "--export-csv", "a"},
         {"--export-csv"},
+        {"--create-scratchpad", "--scratchpad"},
+        {"--scratchpad", "--create-scratchpad"},
     };
     for (const auto& arguments : bad) {
         const test::ProcessResult result = Run(arguments);

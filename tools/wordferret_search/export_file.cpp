@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "output/csv_export.h"
-#include "output/html_export.h"
-#include "platform/files/byte_stream.h"
+#include "output/export_writing.h"
 #include "tools/wordferret_search/option_table.h"
 #include "tools/wordferret_search/wide_output.h"
 
@@ -17,25 +15,30 @@ bool WriteExportFile(ExportFormat format, const std::string& file, std::FILE* er
         std::fprintf(err, "wordferret-search: the export file name is not valid UTF-8\n");
         return false;
     }
-    ByteStream stream;
-    errno = 0;
-    if (!stream.Open(path.c_str(), OpenMode::Write)) {
-        std::fprintf(err, "wordferret-search: cannot create %s: %s\n", QuotedArgument(file).c_str(),
-                     errno != 0 ? std::strerror(errno) : "it is a folder or cannot be opened");
-        return false;
+    const ExportWriteOutcome outcome =
+        WriteExportToFile(path.c_str(), format == ExportFormat::Html);
+    switch (outcome.result) {
+        case ExportWriteResult::Written:
+            return true;
+        case ExportWriteResult::OwnFile:
+            std::fprintf(err,
+                         "wordferret-search: %s is the dictionary, the settings file or the "
+                         "scratchpad being exported; it is not overwritten\n",
+                         QuotedArgument(file).c_str());
+            return false;
+        case ExportWriteResult::OpenFailed:
+            std::fprintf(err, "wordferret-search: cannot create %s: %s\n",
+                         QuotedArgument(file).c_str(),
+                         outcome.cause != 0 ? std::strerror(outcome.cause)
+                                            : "it is a folder or cannot be opened");
+            return false;
+        case ExportWriteResult::WriteFailed:
+            break;
     }
-    stream.SetUnbuffered();  // the writers hand over whole 64 KiB blocks
-    errno = 0;
-    const bool written =
-        format == ExportFormat::Html ? WriteHtmlExport(stream) : WriteCsvExport(stream);
-    const int writeError = errno;
-    if (!stream.Close() || !written) {
-        std::fprintf(err, "wordferret-search: writing %s failed: %s\n",
-                     QuotedArgument(file).c_str(),
-                     writeError != 0 ? std::strerror(writeError) : "write error");
-        return false;
-    }
-    return true;
+    std::fprintf(err, "wordferret-search: writing %s failed: %s; the file is as it was before\n",
+                 QuotedArgument(file).c_str(),
+                 outcome.cause != 0 ? std::strerror(outcome.cause) : "write error");
+    return false;
 }
 
 }  // namespace wf::cli

@@ -86,6 +86,16 @@ std::string SetSettingsFile(const OptionUse& use, Options& options) {
     return {};
 }
 
+// Showing the scratchpad and creating it are two different runs: which one
+// was meant cannot be told.
+template <Command kCommand>
+std::string AskForScratchpadCommand(const OptionUse& use, Options& options) {
+    if (options.command == Command::Scratchpad || options.command == Command::CreateScratchpad) {
+        return "only one of --scratchpad and --create-scratchpad may be given";
+    }
+    return AskFor<kCommand>(use, options);
+}
+
 // A command on the settings file's list of dictionaries; only one per run.
 template <Command kCommand>
 std::string AskForDictionaryCommand(const OptionUse& use, Options& options) {
@@ -233,13 +243,13 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
     {{"--scratchpad"},
      ValueKind::None,
      "",
-     AskFor<Command::Scratchpad>,
+     AskForScratchpadCommand<Command::Scratchpad>,
      "print the dictionary's scratchpad as the list shows\n"
      "it (no expression); 1 when it does not exist"},
     {{"--create-scratchpad"},
      ValueKind::None,
      "",
-     AskFor<Command::CreateScratchpad>,
+     AskForScratchpadCommand<Command::CreateScratchpad>,
      "create the dictionary's scratchpad empty, as\n"
      "File > Scratchpad > Create does; 1 when it exists"},
     {{"--show-profile"},

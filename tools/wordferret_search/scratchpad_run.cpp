@@ -80,10 +80,12 @@ int RunScratchpad(const Options& options, std::FILE* out, std::FILE* err) {
             break;
     }
     ByteStream file;
-    if (!OpenScratchpadForReading(file)) {
+    RegularFileState state = RegularFileState::Opened;
+    if (!OpenScratchpadForReading(file, &state)) {
         std::fprintf(err, "wordferret-search: cannot read the scratchpad ");
         PrintWide(err, WideScratch.data());
-        std::fprintf(err, "\n");
+        std::fprintf(err,
+                     state == RegularFileState::NotRegular ? ": it is not a regular file\n" : "\n");
         return kExitTrouble;
     }
     // Loaded as the File menu's Show loads it.

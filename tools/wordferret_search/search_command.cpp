@@ -139,8 +139,14 @@ int RunSearch(const Options& options, std::FILE* out, std::FILE* err) {
         ScratchpadPath(WideScratch.data());
         std::fprintf(err, "wordferret-search: writing the scratchpad ");
         PrintWide(err, WideScratch.data());
-        const int error = sink.AppendErrorNumber();
-        std::fprintf(err, " failed: %s\n", error != 0 ? std::strerror(error) : "write error");
+        const AppendOutcome& failure = sink.AppendFailure();
+        if (failure.notRegular) {
+            std::fprintf(err, " failed: it is not a regular file\n");
+        } else {
+            std::fprintf(err, " failed: %s%s\n",
+                         failure.cause != 0 ? std::strerror(failure.cause) : "write error",
+                         failure.undone ? "; it is as it was before" : "");
+        }
         return kExitTrouble;
     }
     if (exporting && !WriteExportFile(options.exportFormat, options.exportFile, err)) {

@@ -157,7 +157,10 @@ ScanAnswer TerminalSink::StoreHit(const HitLine& hit) {
             AppendToScratchpad(1, length, VisibleContentOffset(1, length));
         if ((appended.writeFailed || appended.openFailed) && !appendFailed_) {
             appendFailed_ = true;
-            appendErrorNumber_ = errno;
+            appendFailure_ = appended;
+            if (appendFailure_.cause == 0) {
+                appendFailure_.cause = errno;
+            }
         }
     }
     return ScanAnswer::Continue;

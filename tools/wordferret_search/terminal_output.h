@@ -7,6 +7,8 @@
 // terminal, rewritten in place.
 #pragma once
 
+#include "output/scratchpad_append.h"
+
 #include <cstdio>
 
 #include "core/scan_sink.h"
@@ -39,8 +41,8 @@ class TerminalSink final : public ScanSink {
     ScanOutcome Outcome() const { return outcome_; }
     // An append to the scratchpad fell short.
     bool AppendFailed() const { return appendFailed_; }
-    // The error number of the first append that fell short, 0 if unknown.
-    int AppendErrorNumber() const { return appendErrorNumber_; }
+    // What became of the first append that fell short.
+    const AppendOutcome& AppendFailure() const { return appendFailure_; }
     // Hit lines of the scan, as the final status text counts them.
     int Hits() const { return hits_; }
 
@@ -55,7 +57,7 @@ class TerminalSink final : public ScanSink {
     int hits_ = 0;
     int printedEntries_ = 0;
     bool appendFailed_ = false;
-    int appendErrorNumber_ = 0;
+    AppendOutcome appendFailure_{0, false};
 };
 
 // Prints the display lines of ResultBuffer[0 .. ResultFillPos - 1]: the
