@@ -22,6 +22,11 @@ class DictionarySource {
     virtual void SkipLingoPadHeader() = 0;
     virtual std::size_t Read(std::uint8_t* buffer, std::size_t count) = 0;
     virtual bool Ended() const = 0;
+    // False when a read may wait without end, as a read of a pipe waits
+    // for its writer: such a source is read on the scan's own thread.
+    virtual bool CanReadAhead() const { return true; }
+    // The bytes in all as far as known at the start, -1 when not known.
+    virtual std::int64_t Size() const { return -1; }
 };
 
 // The dictionary file, already open for reading.
@@ -32,6 +37,8 @@ class FileDictionarySource final : public DictionarySource {
     void SkipLingoPadHeader() override;
     std::size_t Read(std::uint8_t* buffer, std::size_t count) override;
     bool Ended() const override { return file_.AtEnd() || file_.HasError(); }
+    bool CanReadAhead() const override { return file_.RegularFileSize() >= 0; }
+    std::int64_t Size() const override { return file_.RegularFileSize(); }
 
   private:
     ByteStream& file_;
@@ -47,6 +54,7 @@ class MemoryDictionarySource final : public DictionarySource {
     void SkipLingoPadHeader() override;
     std::size_t Read(std::uint8_t* buffer, std::size_t count) override;
     bool Ended() const override { return ended_; }
+    std::int64_t Size() const override { return static_cast<std::int64_t>(size_); }
 
   private:
     const std::uint8_t* data_;

@@ -35,8 +35,10 @@ class FastBlockScanner {
     FastBlockScanner(LineAssembler& assembler, const ScanOptions& options, bool wantsHitText)
         : assembler_(assembler), options_(options), search_(options), wantsHitText_(wantsHitText) {}
 
-    // Scans BlockBuffer[pos .. end - 1]; returns where it stopped, which is
-    // before end only when ScanState no longer says running.
+    // The block the next ScanBlock calls look at, until the next UseBlock.
+    void UseBlock(const std::uint8_t* block) { block_ = block; }
+    // Scans the block's bytes [pos .. end - 1]; returns where it stopped,
+    // which is before end only when ScanState no longer says running.
     int ScanBlock(int pos, int end);
     // Hands a carried line start to the line assembly (at the end of input).
     void FeedCarriedLine();
@@ -63,7 +65,7 @@ class FastBlockScanner {
     const ScanOptions& options_;
     CandidateSearch search_;
     bool wantsHitText_;
-    const std::uint8_t* block_ = BlockBuffer.data();
+    const std::uint8_t* block_ = nullptr;
     int carriedLength_ = 0;
     int storedLength_ = 0;  // of StoredLine, after a blank-run judgement
 };
@@ -299,7 +301,7 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
     return false;
 }
 
-void RunFastByteLoop(DictionarySource& source, bool lingoPad, LineAssembler& assembler,
+void RunFastByteLoop(BlockSupply& blocks, bool lingoPad, LineAssembler& assembler,
                      const ScanOptions& options, bool wantsHitText) {
     FastBlockScanner scanner(assembler, options, wantsHitText);
     int blockLength = 0;
@@ -310,13 +312,10 @@ void RunFastByteLoop(DictionarySource& source, bool lingoPad, LineAssembler& ass
             blockPosition = scanner.ScanBlock(blockPosition, blockLength);
             continue;
         }
-        bool ended = source.Ended();
-        if (!ended) {
-            blockLength = static_cast<int>(source.Read(BlockBuffer.data(), kBlockBufferSize));
-            blockPosition = 0;
-            ended = blockLength == 0;
-        }
-        if (ended) {
+        const ScanBlockView block = blocks.NextBlock();
+        blockLength = block.length;
+        blockPosition = 0;
+        if (block.length == 0) {
             scanner.FeedCarriedLine();
             if (ScanState != kScanRunning) {
                 break;
@@ -328,8 +327,9 @@ void RunFastByteLoop(DictionarySource& source, bool lingoPad, LineAssembler& ass
             continue;
         }
         if (lingoPad) {
-            carry = FrameLingoPadRecords(carry, blockLength);
+            carry = FrameLingoPadRecordsIn(block.bytes, carry, blockLength);
         }
+        scanner.UseBlock(block.bytes);
     }
 }
 

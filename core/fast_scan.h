@@ -1,6 +1,7 @@
 // The fast byte loop.
 //
-// Reads the same 64 KiB blocks as the plain loop and leaves the same state
+// Takes the same 64 KiB blocks as the plain loop reads (core/block_supply.h
+// says from where) and leaves the same state
 // behind, but does not hand every byte to the line assembly. Between two
 // candidates (see core/candidate_search.h) whole lines are only counted; a
 // candidate line that is plain (stored exactly as read) is judged directly
@@ -10,12 +11,12 @@
 // them.
 #pragma once
 
-#include "core/dictionary_source.h"
+#include "core/block_supply.h"
 #include "core/line_assembly.h"
 
 namespace wf {
 
-void RunFastByteLoop(DictionarySource& source, bool lingoPad, LineAssembler& assembler,
+void RunFastByteLoop(BlockSupply& blocks, bool lingoPad, LineAssembler& assembler,
                      const ScanOptions& options, bool wantsHitText);
 
 // Decides a plain line (no byte the assembly would change, no marks, short

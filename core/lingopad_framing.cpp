@@ -6,14 +6,19 @@
 namespace wf {
 
 std::int32_t FrameLingoPadRecords(std::int32_t carry, std::int32_t blockLength) {
+    return FrameLingoPadRecordsIn(BlockBuffer.data(), carry, blockLength);
+}
+
+std::int32_t FrameLingoPadRecordsIn(std::uint8_t* block, std::int32_t carry,
+                                    std::int32_t blockLength) {
     const std::int64_t n = blockLength;
     // 64-bit: a record length near 65,535 must not overflow the position.
     std::int64_t pos = carry;
     std::int64_t lo = 0;
     while (pos <= n) {
         if (pos > 0) {
-            lo = BlockBuffer[pos - 1];
-            BlockBuffer[pos - 1] = kCarriageReturnByte;
+            lo = block[pos - 1];
+            block[pos - 1] = kCarriageReturnByte;
         } else {
             lo = -pos;
             pos = 0;
@@ -21,8 +26,8 @@ std::int32_t FrameLingoPadRecords(std::int32_t carry, std::int32_t blockLength) 
         if (pos >= n) {
             break;
         }
-        const std::int64_t length = lo + 256 * static_cast<std::int64_t>(BlockBuffer[pos]);
-        BlockBuffer[pos] = kLineFeedByte;
+        const std::int64_t length = lo + 256 * static_cast<std::int64_t>(block[pos]);
+        block[pos] = kLineFeedByte;
         pos = pos + length + 2;
     }
     if (pos == n) {

@@ -20,5 +20,8 @@ inline constexpr std::int32_t kLingoPadFirstCarry = 1;
 // the previous block; its second byte is this block's byte 0.
 // Returns the carry for the next block.
 std::int32_t FrameLingoPadRecords(std::int32_t carry, std::int32_t blockLength);
+// The same for a block held elsewhere than in BlockBuffer.
+std::int32_t FrameLingoPadRecordsIn(std::uint8_t* block, std::int32_t carry,
+                                    std::int32_t blockLength);
 
 }  // namespace wf

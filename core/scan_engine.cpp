@@ -3,6 +3,7 @@
 #include "core/fast_scan.h"
 #include "core/line_assembly.h"
 #include "core/plain_scan.h"
+#include "core/read_ahead_blocks.h"
 #include "core/scan_state.h"
 #include "core/search_options.h"
 #include "platform/files/byte_stream.h"
@@ -10,6 +11,19 @@
 namespace wf {
 
 namespace {
+
+// The fast loop on blocks read ahead where that suits the source, else on
+// blocks read when the loop asks for them.
+void RunFastScan(DictionarySource& source, bool lingoPad, LineAssembler& assembler,
+                 const ScanOptions& options, bool wantsHitText) {
+    if (ShouldReadAhead(source)) {
+        ReadAheadBlockSupply blocks(source);
+        RunFastByteLoop(blocks, lingoPad, assembler, options, wantsHitText);
+        return;
+    }
+    DirectBlockSupply blocks(source);
+    RunFastByteLoop(blocks, lingoPad, assembler, options, wantsHitText);
+}
 
 // Everything from the start of the scan up to its outcome.
 void ScanUpToOutcome(DictionarySource& source, ScanSink& sink, ScanMethod method) {
@@ -31,7 +45,7 @@ void ScanUpToOutcome(DictionarySource& source, ScanSink& sink, ScanMethod method
     }
     LineAssembler assembler(options, sink);
     if (method == ScanMethod::Fast) {
-        RunFastByteLoop(source, lingoPad, assembler, options, sink.WantsHitText());
+        RunFastScan(source, lingoPad, assembler, options, sink.WantsHitText());
     } else {
         RunPlainByteLoop(source, lingoPad, assembler);
     }

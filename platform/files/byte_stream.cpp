@@ -231,6 +231,14 @@ bool ByteStream::AtEnd() const {
     return file_ == nullptr || (putBackCount_ == 0 && std::feof(file_) != 0);
 }
 
+long long ByteStream::RegularFileSize() const {
+    struct stat info {};
+    if (file_ == nullptr || fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    return static_cast<long long>(info.st_size);
+}
+
 bool ByteStream::HasError() const {
     return file_ == nullptr || failed_ || std::ferror(file_) != 0;
 }

@@ -70,6 +70,9 @@ class ByteStream {
     // (or the stream is not open).
     bool AtEnd() const;
     bool HasError() const;
+    // The size of a file on a disk; -1 for a pipe, a socket or a device,
+    // whose reads may wait for a writer or never end.
+    long long RegularFileSize() const;
 
   private:
     bool Adopt(std::FILE* file);

@@ -11,6 +11,7 @@
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "core/simd_target.h"
+#include "platform/files/byte_stream.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
@@ -104,6 +105,47 @@ ScanResult ScanBytes(const std::string& bytes, ScanMethod method, std::size_t bl
                                   blockSize);
     ScanDictionarySource(source, sink, method);
     return Collect(sink);
+}
+
+namespace {
+
+class SteppedSource final : public DictionarySource {
+  public:
+    SteppedSource(ByteStream& file, const std::function<void(int)>& beforeRead)
+        : inner_(file), beforeRead_(beforeRead) {}
+    void SkipByteOrderMark() override { inner_.SkipByteOrderMark(); }
+    void SkipLingoPadHeader() override { inner_.SkipLingoPadHeader(); }
+    std::size_t Read(std::uint8_t* buffer, std::size_t count) override {
+        beforeRead_(++reads);
+        return inner_.Read(buffer, count);
+    }
+    bool Ended() const override { return inner_.Ended(); }
+    bool CanReadAhead() const override { return inner_.CanReadAhead(); }
+    std::int64_t Size() const override { return inner_.Size(); }
+    int reads = 0;
+
+  private:
+    FileDictionarySource inner_;
+    const std::function<void(int)>& beforeRead_;
+};
+
+}  // namespace
+
+SteppedScan ScanFileStepped(const std::u16string& path, ScanMethod method,
+                            const std::function<void(int read)>& beforeRead, RecordingSink& sink) {
+    ResultFillPos = 0;
+    ResultBuffer[0] = 0;
+    SteppedScan scan;
+    ByteStream file;
+    if (!file.Open(path.c_str(), OpenMode::Read)) {
+        return scan;
+    }
+    SteppedSource source(file, beforeRead);
+    ScanDictionarySource(source, sink, method);
+    scan.result = Collect(sink);
+    scan.readFailed = file.HasError();
+    scan.reads = source.reads;
+    return scan;
 }
 
 ScanResult ScanFile(const std::u16string& path, ScanMethod method) {

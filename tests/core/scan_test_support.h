@@ -67,6 +67,18 @@ ScanResult ScanBytes(const std::string& bytes, ScanMethod method, std::size_t bl
                      bool wantsText = true);
 ScanResult ScanFile(const std::u16string& path, ScanMethod method);
 
+// A scan of the file at path whose block reads each run beforeRead first,
+// with the number of the read (from 1), on whichever thread reads: a test
+// can change the file or make reads fail at an exact read, however far
+// ahead the scan reads.
+struct SteppedScan {
+    ScanResult result;
+    bool readFailed = false;
+    int reads = 0;
+};
+SteppedScan ScanFileStepped(const std::u16string& path, ScanMethod method,
+                            const std::function<void(int read)>& beforeRead, RecordingSink& sink);
+
 // Runs fn once for every vector level this CPU has (the scalar one
 // included), with the candidate search held to that level.
 void ForEachSimdLevel(const std::function<void(const char* level)>& fn);
