@@ -256,7 +256,7 @@ void RunSettingsCommand(HWND window, DLGPROC settingsDialogProc, bool (*startAct
 }
 
 void RebuildViewAfterSettings(HWND window) {
-    DestroyViewResources();
+    DestroyViewResources(window);
     CreateViewResources(window);
     ClearResultList(window, 0);
     ShowStatusText(window, nullptr);

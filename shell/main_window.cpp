@@ -64,10 +64,10 @@ void OnChar(WPARAM character) {
     }
 }
 
-void OnDestroy() {
+void OnDestroy(HWND window) {
     SaveDesktopState();
     DestroySearchBar();
-    DestroyViewResources();
+    DestroyViewResources(window);
     DestroyWindow(MenuBarWindow);
     MenuBarWindow = HWND{};
     ReleaseBackBuffer();
@@ -114,7 +114,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CREATE:
             return OnCreate(window);
         case WM_DESTROY:
-            OnDestroy();
+            OnDestroy(window);
             return 0;
         case WM_SIZE:
             OnSize(window, wParam, static_cast<std::int16_t>(LOWORD(lParam)),

@@ -1,12 +1,16 @@
 #include "shell/view_resources_setup.h"
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
+#include "platform/drawing/owned_gdi_object.h"
 #include "platform/windows/window.h"
+#include "platform/windows/window_state.h"
 #include "settings/active_profile.h"
 #include "shell/main_menu_bar.h"
 #include "shell/main_window.h"
@@ -35,13 +39,26 @@ FontDescription BaseFontDescription() {
     return description;
 }
 
-void CreateViewFonts() {
+// The list fonts, owned by the main window for as long as it lives (in its
+// window data); ViewFonts lends their handles to the view.
+struct ViewFontSet {
+    std::array<OwnedGdiObject, kViewFontCount> fonts;
+};
+
+// Replaces the window's fonts (deleting any it had) by fonts of the
+// profile's size.
+void CreateViewFonts(HWND window) {
+    ViewFontSet* set = WindowStateOf<ViewFontSet>(window);
+    if (set == nullptr) {
+        set = GiveWindowState(window, std::make_unique<ViewFontSet>());
+    }
     const FontDescription base = BaseFontDescription();
     for (int index = kViewFontCount - 1; index >= 0; --index) {
         FontDescription description = base;
         description.weight = (index & kFontSemiBold) != 0 ? FW_SEMIBOLD : FW_NORMAL;
         description.italic = (index & kFontItalic) != 0;
-        ViewFonts[index] = CreateFontIndirect(description);
+        set->fonts[index].Reset(CreateFontIndirect(description));
+        ViewFonts[index] = set->fonts[index].Get();
     }
 }
 
@@ -57,7 +74,7 @@ void MeasureStatusLine(HWND window) {
 }  // namespace
 
 int CreateViewResources(HWND window) {
-    CreateViewFonts();
+    CreateViewFonts(window);
     MeasureStatusLine(window);
     ScrollBarWindow =
         CreateWindow(kScrollBarClass, u"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, window, 0);
@@ -70,11 +87,9 @@ int CreateViewResources(HWND window) {
     return 1;
 }
 
-void DestroyViewResources() {
-    for (HFONT& font : ViewFonts) {
-        DeleteObject(font);
-        font = HFONT{};
-    }
+void DestroyViewResources(HWND window) {
+    TakeWindowState<ViewFontSet>(window);  // deletes the fonts
+    ViewFonts.fill(HFONT{});
     DestroyWindow(ScrollBarWindow);
     ScrollBarWindow = HWND{};
 }

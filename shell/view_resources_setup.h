@@ -12,7 +12,7 @@ namespace wf {
 // 1 on success, 0 when the scroll bar could not be created (the fonts stay
 // created).
 int CreateViewResources(HWND window);
-// Deletes the four fonts and destroys the scroll bar.
-void DestroyViewResources();
+// Deletes the four fonts the window owns and destroys the scroll bar.
+void DestroyViewResources(HWND window);
 
 }  // namespace wf

@@ -2,16 +2,19 @@
 // data slot, freed on WM_DESTROY.
 #pragma once
 
+#include <memory>
+
 #include "platform/windows/default_proc.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
+#include "platform/windows/window_state.h"
 
 namespace wf {
 
 template <typename State>
 State* ControlStateOf(HWND hwnd) {
-    return static_cast<State*>(GetWindowData(hwnd));
+    return WindowStateOf<State>(hwnd);
 }
 
 // Runs a control's own message handling, handle(hwnd, state, message,
@@ -22,16 +25,14 @@ template <typename State, typename Handler>
 LRESULT RunControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Handler handle) {
     State* s = ControlStateOf<State>(hwnd);
     if (message == WM_CREATE) {
-        s = new State;
-        SetWindowData(hwnd, s);
+        s = GiveWindowState(hwnd, std::make_unique<State>());
     }
     if (s == nullptr) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     const LRESULT result = handle(hwnd, *s, message, wParam, lParam);
     if (message == WM_DESTROY) {
-        delete s;
-        SetWindowData(hwnd, nullptr);
+        TakeWindowState<State>(hwnd);
         return 0;
     }
     return result;

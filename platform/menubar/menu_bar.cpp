@@ -1,6 +1,7 @@
 #include "platform/menubar/menu_bar.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/window.h"
+#include "platform/windows/window_state.h"
 
 namespace wf {
 
@@ -37,7 +39,7 @@ struct MenuBarState {
 };
 
 MenuBarState* StateOf(HWND hwnd) {
-    return static_cast<MenuBarState*>(GetWindowData(hwnd));
+    return WindowStateOf<MenuBarState>(hwnd);
 }
 
 int Padding() {
@@ -279,8 +281,7 @@ LRESULT MenuBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(s->menu.ToParam());
         case WM_DESTROY:
             DestroyMenu(s->menu);
-            delete s;
-            SetWindowData(hwnd, nullptr);
+            TakeWindowState<MenuBarState>(hwnd);
             return 0;
         default:
             return DefWindowProc(hwnd, message, wParam, lParam);
@@ -298,7 +299,7 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
         return false;
     }
     RegisterClass(WindowClass{0, MenuBarProc, HBRUSH{}, kMenuBarClass});
-    auto* state = new MenuBarState;
+    auto state = std::make_unique<MenuBarState>();
     state->owner = info->hwndParent;
     state->menu = LoadMenuIndirect(resource->menu);
     for (const MenuBarButtonResource& r : resource->buttons) {
@@ -321,11 +322,9 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
                                   info->hwndParent, 0, nullptr, WS_EX_NOACTIVATE);
     if (!bar) {
         DestroyMenu(state->menu);
-        delete state;
         return false;
     }
-    SetWindowData(bar, state);
-    LayOutButtons(bar, *state);
+    LayOutButtons(bar, *GiveWindowState(bar, std::move(state)));
     ShowWindow(bar, SW_SHOWNA);
     info->hwndMB = bar;
     return true;

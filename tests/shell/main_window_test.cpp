@@ -83,6 +83,7 @@ TEST_F(MainWindowLayoutTest, CloseRequestEndsTheProgramAndReleasesEverything) {
     const HWND scrollBar = ScrollBarWindow;
     const HWND menuBar = MenuBarWindow;
     ASSERT_TRUE(menuBar);
+    const auto fonts = ViewFonts;
     DeliverCloseRequest();
     EXPECT_EQ(RunMessageLoop(), 0);
     EXPECT_FALSE(IsWindow(window_));
@@ -91,6 +92,9 @@ TEST_F(MainWindowLayoutTest, CloseRequestEndsTheProgramAndReleasesEverything) {
     EXPECT_FALSE(MenuBarWindow);
     for (HFONT font : ViewFonts) {
         EXPECT_FALSE(font);
+    }
+    for (const HFONT font : fonts) {
+        EXPECT_EQ(GetObjectKind(font), GdiObjectKind::None);  // deleted with the window
     }
 }
 

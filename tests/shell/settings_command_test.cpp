@@ -123,9 +123,17 @@ TEST_F(SettingsCommandTest, SavedDialogRebuildsInTheNewSizeAndLanguage) {
     const std::u16string status = Status();
     const std::int32_t oldHeight = StatusLineHeight;
     ASSERT_EQ(ReadMenuBarButton(kFileButtonCommand).text, u"File");
+    const auto oldFonts = ViewFonts;
     Run({true, 16, true}, false);
     EXPECT_EQ(AppFlags & kModalGuard, 0u);
     EXPECT_EQ(FontHeight(), 16);
+    // The fonts of the old size are deleted, not left behind.
+    for (const HFONT font : oldFonts) {
+        EXPECT_EQ(GetObjectKind(font), GdiObjectKind::None);
+    }
+    for (const HFONT font : ViewFonts) {
+        EXPECT_EQ(GetObjectKind(font), GdiObjectKind::Font);
+    }
     EXPECT_EQ(StatusLineHeight, 16 + 3);
     EXPECT_GT(StatusLineHeight, oldHeight);
     EXPECT_EQ(ReadMenuBarButton(kFileButtonCommand).text, u"Datei");

@@ -3,10 +3,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backends/headless.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
+#include "platform/drawing/owned_gdi_object.h"
 #include "platform/fonts/test_font.h"
 #include "platform/shell/gui_reset.h"
 #include "platform/windows/default_proc.h"
@@ -277,6 +279,28 @@ TEST_F(DrawingTest, StaleObjectsAndContextsAreRefused) {
     EXPECT_EQ(ReadScreenPixel(0, 0), kWhite);
     DestroyWindow(window_);
     EXPECT_FALSE(FillSolidRect(hdc_, &r, kBlack));  // its window is gone
+}
+
+// An owned object is deleted when its owner lets go of it, whichever way.
+TEST_F(DrawingTest, AnOwnedObjectEndsWithItsOwner) {
+    const HBRUSH first = CreateSolidBrush(kBlack);
+    const HBRUSH second = CreateSolidBrush(kWhite);
+    {
+        OwnedGdiObject owner(first);
+        owner.Reset(first);  // the same object again: kept
+        EXPECT_EQ(GetObjectKind(first), GdiObjectKind::Brush);
+        owner.Reset(second);
+        EXPECT_EQ(GetObjectKind(first), GdiObjectKind::None);
+        OwnedGdiObject moved(std::move(owner));
+        EXPECT_FALSE(owner);
+        EXPECT_EQ(moved.Get(), second);
+        OwnedGdiObject other(CreateSolidBrush(kBlack));
+        const HGDIOBJ replaced = other.Get();
+        other = std::move(moved);
+        EXPECT_EQ(GetObjectKind(replaced), GdiObjectKind::None);
+        EXPECT_EQ(GetObjectKind(second), GdiObjectKind::Brush);
+    }
+    EXPECT_EQ(GetObjectKind(second), GdiObjectKind::None);
 }
 
 // Children draw inside their parent; the parent never draws over them.
