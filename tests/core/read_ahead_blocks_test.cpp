@@ -210,7 +210,7 @@ TEST_F(ReadAheadBlocksTest, TheScanReadsByItselfWhenTheReaderFallsBehind) {
             if (std::this_thread::get_id() == scanThread) {
                 ++readsOnScanThread;
             } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
             }
         },
         sink);
