@@ -1,6 +1,8 @@
 #!/bin/sh
 # Times wordferret-search --count against grep and ripgrep on a tenfold copy
 # of Debian's German-English word list, and prints the ratios side by side.
+# wc -l, which only reads the file and counts its line ends, is the floor
+# that reading the file costs.
 #
 #   bench/run-scan-benchmark.sh [RUNS]
 #
@@ -56,20 +58,22 @@ quote() {
     printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"
 }
 
-printf '%9s %9s %9s %9s %8s  %8s %8s  %-15s  %s\n' \
-    "wf ms" "grep ms" "rg-nm ms" "rg ms" "wf GB/s" "wf/rg-nm" "wf/rg" "hits wf / rg" "query"
+printf '%9s %9s %9s %9s %9s %8s  %8s %8s %8s  %-15s  %s\n' \
+    "wf ms" "grep ms" "rg-nm ms" "rg ms" "wc ms" "wf GB/s" "wf/rg-nm" "wf/rg" "wf/wc" \
+    "hits wf / rg" "query"
 for query in "Haus" "house" "zzyzxq" "Größe" "to be"; do
     q=$(quote "$query")
     wf=$(mean_ms "$tool --settings /dev/null/none --dict $data --count -m 0 $q 2>/dev/null | cat")
     grep_ms=$(mean_ms "grep -c -i -F $q $data | cat")
     rg_nommap=$(mean_ms "rg -c -i -F --no-mmap $q $data | cat")
-    rg_mmap=$(mean_ms "rg -c -i -F $q $data | cat")
+    rg_mmap=$(mean_ms "rg -c -i -F --mmap $q $data | cat")
+    wc_ms=$(mean_ms "wc -l $data | cat")
     wf_hits=$("$tool" --settings /dev/null/none --dict "$data" --count -m 0 "$query" 2>/dev/null || true)
     rg_hits=$(rg -c -i -F --no-mmap "$query" "$data" || echo 0)
     awk -v q="$query" -v wf="$wf" -v g="$grep_ms" -v rn="$rg_nommap" -v r="$rg_mmap" \
-        -v size="$size" -v wh="$wf_hits" -v rh="$rg_hits" 'BEGIN {
-        printf "%9.1f %9.1f %9.1f %9.1f %8.2f  %8.2f %8.2f  %-15s  \"%s\"\n",
-            wf, g, rn, r, size / (wf / 1000) / 1e9, wf / rn, wf / r, wh " / " rh, q }'
+        -v wc="$wc_ms" -v size="$size" -v wh="$wf_hits" -v rh="$rg_hits" 'BEGIN {
+        printf "%9.1f %9.1f %9.1f %9.1f %9.1f %8.2f  %8.2f %8.2f %8.2f  %-15s  \"%s\"\n",
+            wf, g, rn, r, wc, size / (wf / 1000) / 1e9, wf / rn, wf / r, wf / wc, wh " / " rh, q }'
 done
 
 echo
@@ -85,7 +89,7 @@ printf '  rg -c -i -F --no-mmap %-17s %6s KB\n' "'Haus'" \
     "$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$data_dir/time.txt")"
 echo
 echo "wf: wordferret-search --count -m 0; grep: grep -c -i -F; rg-nm: rg -c -i -F --no-mmap;"
-echo "rg: rg -c -i -F (memory map). All outputs piped."
+echo "rg: rg -c -i -F --mmap; wc: wc -l. All outputs piped."
 echo "Ratios below 1.00 mean wordferret-search was faster. Hit line counts may differ"
 echo "where the dictionary rules differ from a plain substring search (comment lines,"
 echo "\"#\" removed inside a line, blank runs stored as one blank)."
