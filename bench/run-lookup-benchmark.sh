@@ -9,7 +9,8 @@
 #   bench/run-lookup-benchmark.sh [RUNS] [DICTIONARY]
 #
 # Builds Release under build/bench-release. Installs trans-de-en, hyperfine
-# and xvfb when missing.
+# and xvfb when missing. WF_LAYOUT=handheld times the handheld layout instead
+# of the desktop one.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -34,9 +35,12 @@ set -eu
 program="$1" dictionary="$2" runs="$3" work="$4"
 export XDG_RUNTIME_DIR="$work" WF_BACKEND=sdl WF_ZOOM=1
 for max in 99 9999; do
+    # A folder each: the window keeps what it remembers (the maximum among
+    # it) in a state file beside the settings.
+    mkdir -p "$work/$max"
     printf '[Debian]\nDataBase=%s\nOpenDialog=0\nMaxHits=%s\n' "$dictionary" "$max" \
-        > "$work/bench.ini"
-    "$program" "$work/bench.ini" 2> "$work/window.err" &
+        > "$work/$max/bench.ini"
+    "$program" "$work/$max/bench.ini" 2> "$work/window.err" &
     window=$!
     for _ in $(seq 100); do
         [ -S "$work"/Wordferret@*.instance ] 2> /dev/null && break

@@ -4,7 +4,6 @@
 #include "core/search_options.h"
 #include "shell/search_bar.h"
 #include "shell/search_history.h"
-#include "shell/window_layout.h"
 #include "view/result_painting.h"
 
 namespace wf {
@@ -18,7 +17,6 @@ ScanSummary RunHandedSearch(HWND window, std::u16string_view expression) {
     AppFlags |= kModalGuard;
     const ScanSummary summary = ScanDictionary(window);
     AppFlags &= ~kModalGuard;
-    SaveDesktopState();
     return summary;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/lookup_text.h"
 #include "shell/search_dialog.h"
 #include "shell/startup.h"
+#include "shell/window_layout.h"
 
 namespace wf {
 
@@ -78,6 +79,9 @@ void RunLookupCommand(HWND window) {
     }
     const ScanSummary summary = RunHandedSearch(window, expression);
     AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());
+    // The history changed; the state file is written after the answer, so
+    // that the waiting start does not wait for the disk as well.
+    SaveDesktopState();
 }
 
 }  // namespace wf
