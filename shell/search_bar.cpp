@@ -53,6 +53,8 @@ struct BarState {
     int walked = kNotWalking;
     // A change of the field made by the bar itself searches only when asked.
     bool quietChange = false;
+    // The change comes from Up or Down: the walk goes on from there.
+    bool walkChange = false;
     WNDPROC fieldProc = nullptr;
 };
 
@@ -110,6 +112,15 @@ void DropUncommittedEntry() {
 void WalkHistory(bool older) {
     const auto& history = CommittedHistory();
     int next = Bar.walked + (older ? 1 : -1);
+    if (Bar.walked == kNotWalking && older) {
+        // The field already showing the newest entry starts at the one
+        // before it.
+        std::array<char16_t, kHistoryEntryUnits> field{};
+        GetDlgItemText(SearchBarWindow, kSearchFieldId, field.data(), kHistoryEntryUnits);
+        if (std::u16string_view(field.data()) == std::u16string_view(history[0].data())) {
+            next = 1;
+        }
+    }
     if (next >= kHistoryEntries || (next >= 0 && history[static_cast<std::size_t>(next)][0] == 0)) {
         return;
     }
@@ -120,7 +131,9 @@ void WalkHistory(bool older) {
     Bar.walked = next;
     const char16_t* text =
         next == kNotWalking ? u"" : history[static_cast<std::size_t>(next)].data();
+    Bar.walkChange = true;
     SetDlgItemText(SearchBarWindow, kSearchFieldId, text);
+    Bar.walkChange = false;
     SendMessage(Control(kSearchFieldId), EM_SETSEL, 0, -1);
 }
 
@@ -133,6 +146,9 @@ LRESULT SearchFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void OnFieldChanged() {
+    if (!Bar.walkChange) {
+        Bar.walked = kNotWalking;  // typed: the next Up starts at the newest
+    }
     if (Bar.quietChange) {
         return;
     }
@@ -465,7 +481,6 @@ bool TakeSearchBarRequest(HWND window) {
     while (Bar.request != kNoRequest) {
         const bool commits = Bar.request == kSearchBarCommits;
         Bar.request = kNoRequest;
-        Bar.walked = kNotWalking;
         SearchAsYouType = IsDlgButtonChecked(SearchBarWindow, kAsYouTypeBoxId) == BST_CHECKED;
         if (!commits && GetWindowTextLength(Control(kSearchFieldId)) == 0) {
             DropUncommittedEntry();
