@@ -5,6 +5,7 @@
 #include "core/shared_buffers.h"
 #include "settings/program_paths.h"
 #include "shell/main_window.h"
+#include "shell/window_layout.h"
 #include "texts/help_texts.h"
 #include "texts/interface_texts.h"
 #include "view/list_scroll_bar.h"
@@ -110,9 +111,9 @@ void ShowGettingStarted(HWND window) {
         WriteDownloadNote(out, language);
     }
     out.StartParagraph();
-    out.Bytes(SelectHelpText(HelpParagraph::SearchHelp, language));
+    out.Bytes(SelectHelpText(HelpParagraph::SearchHelp, language, DesktopLayout));
     out.StartParagraph();
-    out.Bytes(SelectHelpText(HelpParagraph::ResultListHelp, language));
+    out.Bytes(SelectHelpText(HelpParagraph::ResultListHelp, language, DesktopLayout));
     out.Finish();
 
     RowCount = LayOutResultText(window, TopRowPos);

@@ -62,6 +62,36 @@ constexpr std::array<HelpTextPair, kHelpParagraphCount> kParagraphs{{
      "nur in der Ausgangssprache, letzteres nur in der Zielsprache."},
 }};
 
+// The desktop layout's words for the two paragraphs on searching: a field
+// at the top instead of a dialog, clicks instead of taps.
+constexpr std::array<HelpTextPair, 2> kDesktopSearchParagraphs{{
+    {"Type a search expression into the \asearch field\a at the top of the window and press "
+     "\aReturn\a (or click \aSearch\a) to start a full-text search on the word list. With "
+     "\aAs you type\a checked, the search starts again with every key you type. Matches are "
+     "listed while the search continues; click \aCancel\a (the Search button while a search "
+     "runs) or press Escape to stop it. Up and Down in the field bring back your last "
+     "expressions.",
+     "Geben Sie den Suchbegriff oben im \aSuchfeld\a ein und dr\xFC"
+     "cken Sie die \aEingabetaste\a (oder klicken Sie auf \aSuchen\a), um eine Volltextsuche "
+     "auf der Wortliste zu starten. Ist \aBeim Tippen\a angekreuzt, beginnt die Suche mit "
+     "jeder Taste von neuem. Erste Ergebnisse werden schon w\xE4hrend der Suche angezeigt; ein "
+     "Klick auf \aAbbrechen\a (die Taste Suchen w\xE4hrend einer Suche) oder Escape beendet "
+     "sie. Mit den Pfeiltasten nach oben und unten holen Sie im Suchfeld Ihre letzten "
+     "Suchbegriffe zur\xFC"
+     "ck."},
+    {"Click the options \aBeginning of Line\a, \aBeginning of Word\a, \aEnd of Word\a "
+     "and/or \aCase Sensitive\a in the search bar to avoid getting result lists which are "
+     "too large, or decrease the maximum number of hits. Select \a>>\a to search the source "
+     "language only, \a<<\a to search the target language only. \aErrors\a sets how many "
+     "letters a hit may differ from the expression by.",
+     "Um die Anzahl der Treffer zu reduzieren, klicken Sie in der Suchleiste "
+     "\aZeilenanfang\a, \aWortanfang\a, \aWortende\a und/oder "
+     "\aGro\xDF-/Kleinschreibung\a an oder verringern die maximale Anzahl von Treffern. "
+     "\a>>\a sucht den Begriff nur in der Ausgangssprache, \a<<\a nur in der Zielsprache. "
+     "\aFehler\a legt fest, um wie viele Buchstaben ein Treffer vom Suchbegriff abweichen "
+     "darf."},
+}};
+
 constexpr DownloadNoteTexts kDownloadNote[2] = {
     {"\aPLEASE NOTE:\a This program needs a word list. The Debian package trans-de-en "
      "(sudo apt install trans-de-en) provides one at \a",
@@ -88,8 +118,13 @@ const char* AboutLine(std::size_t line) {
     return kAboutLines[line];
 }
 
-const char* SelectHelpText(HelpParagraph paragraph, std::uint32_t languageBit) {
-    const HelpTextPair& pair = kParagraphs[static_cast<std::size_t>(paragraph)];
+const char* SelectHelpText(HelpParagraph paragraph, std::uint32_t languageBit, bool desktop) {
+    const bool searching =
+        paragraph == HelpParagraph::SearchHelp || paragraph == HelpParagraph::ResultListHelp;
+    const HelpTextPair& pair =
+        desktop && searching
+            ? kDesktopSearchParagraphs[paragraph == HelpParagraph::SearchHelp ? 0 : 1]
+            : kParagraphs[static_cast<std::size_t>(paragraph)];
     return (languageBit & kGermanUi) != 0 ? pair.german : pair.english;
 }
 

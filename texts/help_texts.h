@@ -30,7 +30,11 @@ struct HelpTextPair {
 enum class HelpParagraph : std::uint8_t { Introduction, SearchHelp, ResultListHelp, Count };
 inline constexpr std::size_t kHelpParagraphCount = static_cast<std::size_t>(HelpParagraph::Count);
 
-const char* SelectHelpText(HelpParagraph paragraph, std::uint32_t languageBit);
+// `desktop`: the desktop layout's words for the paragraphs on searching
+// (the search field at the top, Return, "As you type", clicks); the
+// handheld layout's are the original ones.
+const char* SelectHelpText(HelpParagraph paragraph, std::uint32_t languageBit,
+                           bool desktop = false);
 
 // Where a word list can be had: the file the Debian package trans-de-en
 // installs, with break opportunities so that it wraps in a narrow window.

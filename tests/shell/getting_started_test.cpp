@@ -22,6 +22,7 @@
 #include "platform/windows/window.h"
 #include "resources/command_ids.h"
 #include "settings/program_paths.h"
+#include "shell/window_layout.h"
 #include "tests/shell/main_window_fixture.h"
 #include "tests/support/scoped_environment.h"
 #include "texts/interface_texts.h"
@@ -166,6 +167,51 @@ TEST_F(GettingStartedTest, AfterALanguageSwitchTheParagraphsAreGerman) {
     EXPECT_TRUE(paragraphs[3].starts_with(u"Die Ergebnisliste kann u.U. sehr umfangreich"));
     EXPECT_TRUE(paragraphs[3].ends_with(u"letzteres nur in der Zielsprache."));
     EXPECT_TRUE(IsMarkedWord(paragraphs[3], u"<>"));
+}
+
+TEST_F(GettingStartedTest, TheDesktopLayoutDescribesItsSearchFieldInBothLanguages) {
+    struct Case {
+        bool german;
+        std::u16string introduction;
+        std::vector<std::u16string> searchWords;
+        std::vector<std::u16string> optionWords;
+    };
+    const Case cases[] = {
+        {false,
+         kIntroductionEnglish,
+         {u"search field", u"Return", u"As you type", u"Cancel"},
+         {u"Beginning of Line", u"Errors", u">>"}},
+        {true,
+         kIntroductionGerman,
+         {u"Suchfeld", u"Eingabetaste", u"Beim Tippen", u"Abbrechen"},
+         {u"Zeilenanfang", u"Fehler", u"<<"}},
+    };
+    CreateMainWindow();
+    DesktopLayout = true;
+    for (const Case& c : cases) {
+        ProfileFlags = c.german ? kGermanUi : 0;
+        ShowHelp();
+        const std::vector<std::u16string> paragraphs = Paragraphs();
+        ASSERT_EQ(paragraphs.size(), 3u);
+        EXPECT_EQ(paragraphs[0], c.introduction);
+        for (const std::u16string& word : c.searchWords) {
+            EXPECT_TRUE(IsMarkedWord(paragraphs[1], word)) << ToUtf8(word);
+        }
+        for (const std::u16string& word : c.optionWords) {
+            EXPECT_TRUE(IsMarkedWord(paragraphs[2], word)) << ToUtf8(word);
+        }
+        // A desktop is clicked, not tapped, and has no search dialog.
+        for (const std::u16string& paragraph : paragraphs) {
+            EXPECT_EQ(paragraph.find(u"tap"), std::u16string::npos) << ToUtf8(paragraph);
+            EXPECT_EQ(paragraph.find(u"dialog"), std::u16string::npos) << ToUtf8(paragraph);
+            EXPECT_EQ(paragraph.find(u"Suchmaske"), std::u16string::npos) << ToUtf8(paragraph);
+        }
+    }
+    // Back in the handheld layout its own words return.
+    DesktopLayout = false;
+    ProfileFlags = 0;
+    ShowHelp();
+    EXPECT_TRUE(Paragraphs()[1].starts_with(u"After tapping the \aSearch\a item"));
 }
 
 TEST_F(GettingStartedTest, AnInstalledCopysFirstStartNamesTheSystemWordList) {
