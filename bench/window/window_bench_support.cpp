@@ -47,7 +47,7 @@ std::string Narrow(const char16_t* wide) {
     return utf8;
 }
 
-fs::path StartBenchWindow(const fs::path& dictionary) {
+fs::path StartBenchWindow(const fs::path& dictionary, Size screen) {
     // A folder of its own for the settings and the second-start socket.
     std::string folderName = (fs::temp_directory_path() / "wf-window-bench-XXXXXX").string();
     if (mkdtemp(folderName.data()) == nullptr) {
@@ -60,7 +60,7 @@ fs::path StartBenchWindow(const fs::path& dictionary) {
     std::ofstream(settings) << "[Bench]\nDataBase=" << fs::absolute(dictionary).string()
                             << "\nMaxHits=9999\nFontSize=12\nOpenDialog=0\n";
 
-    StartHeadless({480, 640});
+    StartHeadless(screen);
     SetFontSource(FontSourceKind::System);
     const std::u16string commandLine = Wide(settings.string());
     if (StartWordferret(1, commandLine.c_str(), SW_SHOWNORMAL) != kStartRunLoop) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing/geometry.h"
+
 namespace wf::bench {
 
 struct Times {
@@ -26,12 +28,13 @@ struct Stopwatch {
 std::u16string Wide(const std::string& utf8);
 std::string Narrow(const char16_t* wide);
 
-// Starts the main window on a 480x640 headless screen with the system
+// Starts the main window on a headless screen (480x640 unless told) with the system
 // fonts, on a settings file in a temporary folder of its own (the
 // dictionary, MaxHits 9999, font size 12, no search dialog at start); the
 // folder, which StopBenchWindow removes; empty when the window did not
 // start.
-std::filesystem::path StartBenchWindow(const std::filesystem::path& dictionary);
+std::filesystem::path StartBenchWindow(const std::filesystem::path& dictionary,
+                                       Size screen = {480, 640});
 void StopBenchWindow(const std::filesystem::path& folder);
 
 // Opens the search dialog and, once it waits for input, presses Return in
