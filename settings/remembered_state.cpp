@@ -1,15 +1,10 @@
 #include "settings/remembered_state.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
-#include "platform/files/native_path.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/utf_conversion.h"
 
@@ -177,42 +172,22 @@ bool ReadLine(std::string_view key, std::string_view value, RememberedState* sta
 }
 
 // The whole file, or false when it is no regular file, cannot be read or
-// is larger than any state file of ours. O_NONBLOCK: opening a FIFO by that
-// name must not wait for a writer.
+// is larger than any state file of ours. Opening a FIFO by that name must
+// not wait for a writer.
 bool ReadWholeFile(const char16_t* path, std::string* text) {
-    NativePath native{};
-    if (!ToNativePath(path, native)) {
+    ByteStream file;
+    if (!file.OpenRegular(path, OpenMode::Read)) {
         return false;
     }
-    const int descriptor = open(native.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
+    const long size = file.Size();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxStateFileBytes) {
         return false;
     }
-    struct stat info {};
-    bool ok = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::size_t>(info.st_size) <= kMaxStateFileBytes;
-    if (ok) {
-        text->assign(kMaxStateFileBytes + 1, '\0');
-        std::size_t filled = 0;
-        for (;;) {
-            const ssize_t got = read(descriptor, text->data() + filled, text->size() - filled);
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
-            if (filled > kMaxStateFileBytes) {
-                ok = false;  // it grew while we read it
-                break;
-            }
-        }
-        text->resize(filled);
-    }
-    close(descriptor);
-    return ok;
+    text->assign(kMaxStateFileBytes + 1, '\0');
+    const std::size_t got = file.Read(text->data(), text->size());
+    text->resize(got);
+    // Short of the whole room: it did not grow while it was read.
+    return !file.HasError() && got <= kMaxStateFileBytes;
 }
 
 }  // namespace
