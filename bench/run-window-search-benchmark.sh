@@ -17,6 +17,8 @@ rounds="${1:-21}"
 expression="${2:-Haus}"
 dictionary="${3:-/usr/share/trans/de-en}"
 build=build/bench-release
+# The log sits beside the build folder: on a fresh clone build/ is not there yet.
+mkdir -p "$(dirname "$build")"
 
 . bench/missing-packages.sh
 install_missing_packages trans-de-en hyperfine

@@ -1,5 +1,7 @@
 #include "shell/getting_started.h"
 
+#include <string_view>
+
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
@@ -62,6 +64,18 @@ class HelpWriter {
 
 void WriteDownloadNote(HelpWriter& out, std::uint32_t language) {
     const DownloadNoteTexts& note = SelectDownloadNote(language);
+    // The settings name a dictionary of their own that is gone: how to get
+    // the default word list would only mislead.
+    PathBuffer defaultDictionary{};
+    GetProgramPath(defaultDictionary, kDefaultDictionaryOnly);
+    if (DictionaryPath[0] != 0 && std::u16string_view(DictionaryPath.data()) !=
+                                      std::u16string_view(defaultDictionary.data())) {
+        out.Bytes(note.beforeMissingFile);
+        out.Path(DictionaryPath.data());
+        out.Bytes(note.afterMissingFile);
+        out.Bytes(note.readMe);
+        return;
+    }
     out.Bytes(note.beforeAddress);
     out.Bytes(kWordListAddress);
     out.Bytes(note.beforeFolder);

@@ -9,7 +9,7 @@ namespace wf {
 int OpenProgramFile(HWND /*window*/, const char16_t* name) {
     // FileExists leaves the full path in WideScratch.
     if (name == nullptr || !FileExists(name, true)) {
-        return 0;
+        return kProgramFileMissing;
     }
     return ShellOpenFile(WideScratch.data());
 }

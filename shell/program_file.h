@@ -8,8 +8,10 @@ namespace wf {
 
 // Opens `name` from the program's documents folder (beside the executables
 // in a build tree, PREFIX/share/doc/wordferret in an installed copy).
-// Returns the opener's result, or 0 when the file is missing; nothing is
+// Returns the opener's result (1 opened, 0 the opener failed or is
+// missing), or kProgramFileMissing when there is no such file; nothing is
 // shown either way.
+inline constexpr int kProgramFileMissing = -1;
 int OpenProgramFile(HWND window, const char16_t* name);
 
 }  // namespace wf

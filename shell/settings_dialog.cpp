@@ -134,7 +134,11 @@ void ApplyFontSizeRule(HWND dialog) {
 
 INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
     if (wParam == static_cast<WPARAM>(kReadMeHintId)) {
-        OpenProgramFile(dialog, ReadMeName());
+        // A missing file leaves the hint in its plain colour, which says
+        // enough; an opener that fails must be told, where the user looks.
+        if (OpenProgramFile(dialog, ReadMeName()) == 0) {
+            SetDlgItemText(dialog, kReadMeHintId, SelectText(TextId::ReadMeOpenError));
+        }
         return 1;
     }
     SyncSpinFromEdit(dialog, wParam, kSettingsMaxHitsFieldId, kSettingsMaxHitsSpinId);

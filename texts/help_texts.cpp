@@ -100,7 +100,10 @@ constexpr DownloadNoteTexts kDownloadNote[2] = {
      "\a. ", "A word list is already installed on this computer: \a",
      "\a. Choose it with \aAdd Dictionary\a in the \aSettings\a, or copy it into the folder "
      "above as de-en.txt. ",
-     "Detailed information can be found in \aReadMe.txt\a."},
+     "Detailed information can be found in \aReadMe.txt\a.",
+     "\aPLEASE NOTE:\a The dictionary file \a",
+     "\a cannot be read. Put it back, or choose another one with \aAdd Dictionary\a in the "
+     "\aSettings\a. "},
     {"\aACHTUNG!\a Dieses Programm ben\xF6tigt eine Wortliste. Das Debian-Paket "
      "trans-de-en (sudo apt install trans-de-en) liefert eine unter \a",
      "\a; jede andere Liste im selben Textformat eignet sich ebenso. Die Datei muss "
@@ -109,7 +112,10 @@ constexpr DownloadNoteTexts kDownloadNote[2] = {
      "\a liegen. ", "Auf diesem Rechner ist bereits eine Wortliste installiert: \a",
      "\a. Sie l\xE4sst sich in den \aEinstellungen\a mit \aW\xF6rterbuch hinzuf\xFCgen\a w\xE4hlen "
      "oder als de-en.txt in den obigen Ordner kopieren. ",
-     "Ausf\xFChrliche Informationen enth\xE4lt die Datei \aLiesMich.txt\a."},
+     "Ausf\xFChrliche Informationen enth\xE4lt die Datei \aLiesMich.txt\a.",
+     "\aACHTUNG!\a Die W\xF6rterbuchdatei \a",
+     "\a kann nicht gelesen werden. Legen Sie sie zur\xFCck oder w\xE4hlen Sie in den "
+     "\aEinstellungen\a mit \aW\xF6rterbuch hinzuf\xFCgen\a eine andere. "},
 };
 
 }  // namespace

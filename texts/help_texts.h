@@ -51,6 +51,9 @@ struct DownloadNoteTexts {
     const char* beforeOfferedList;
     const char* afterOfferedList;
     const char* readMe;
+    // For a dictionary the settings name that is gone: the note names it.
+    const char* beforeMissingFile;
+    const char* afterMissingFile;
 };
 
 const DownloadNoteTexts& SelectDownloadNote(std::uint32_t languageBit);

@@ -20,14 +20,15 @@ std::int32_t SelectionContentOffset();
 // Writes the selected text into WideScratch, zero-terminated, and returns
 // its length; -1 when the selection shows nothing. Marks and break
 // opportunities are left out, row breaks become one blank; with `keepLines`
-// line ends become CR LF (none after the last line), else blanks, and the
-// text is cut to kSuggestedExpressionUnits.
+// line ends become CR LF (none after the last line) and the text is cut to
+// what WideScratch holds, else they become blanks and the text is cut to
+// kSuggestedExpressionUnits.
 int BuildSelectionText(bool keepLines);
 
-// Builds the selected text in WideScratch; 0 when the selection shows
-// nothing. With a window the text keeps its lines (CR LF between them) and
-// goes to the clipboard; with a null window it is one line of at most 63
-// units, for the search field.
+// 0 when the selection shows nothing. With a window the whole selected
+// text, lines kept (CR LF between them), goes to the clipboard, however
+// long; with a null window it is built in WideScratch as one line of at
+// most 63 units, for the search field.
 int CopySelection(HWND window);
 
 }  // namespace wf

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -16,6 +17,9 @@ extern char** environ;
 namespace wf {
 
 namespace {
+
+constexpr int kOpenerVerdictMs = 1000;
+constexpr int kPollMs = 10;
 
 inline std::string OpenerProgram = "xdg-open";
 inline std::vector<pid_t> Running;
@@ -67,6 +71,16 @@ int ShellOpenFile(const char16_t* path) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         return 0;
+    }
+    // An opener that cannot open the file says so by ending at once with
+    // a failure; one that is still busy after a moment has taken the file.
+    for (int waited = 0; waited < kOpenerVerdictMs; waited += kPollMs) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        const timespec pause{0, kPollMs * 1'000'000L};
+        nanosleep(&pause, nullptr);
     }
     Running.push_back(pid);
     return 1;

@@ -150,6 +150,30 @@ TEST_F(GettingStartedTest, WithoutTheDictionaryTheDownloadNoteComesSecond) {
     EXPECT_TRUE(paragraphs[3].starts_with(u"In the search dialog"));
 }
 
+// The settings name a dictionary that was deleted: the note names that
+// file, not the default one of the program folder.
+TEST_F(GettingStartedTest, AMissingDictionaryOfTheSettingsIsNamed) {
+    CreateMainWindow();
+    const PathBuffer saved = DictionaryPath;
+    const std::u16string gone = WidePath(folder_->Path()) + u"/gone/words.txt";
+    gone.copy(DictionaryPath.data(), gone.size());
+    DictionaryPath[gone.size()] = 0;
+    AppFlags |= kNoDictionary;
+    ShowHelp();
+    const std::vector<std::u16string> paragraphs = Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 4u);
+    std::u16string plain;
+    for (const char16_t unit : paragraphs[1]) {
+        if (unit != kBreakOpportunity) {
+            plain.push_back(unit);
+        }
+    }
+    EXPECT_TRUE(plain.starts_with(u"\aPLEASE NOTE:\a The dictionary file ")) << ToUtf8(plain);
+    EXPECT_TRUE(IsMarkedWord(plain, gone)) << ToUtf8(plain);
+    EXPECT_EQ(plain.find(u"de-en.txt"), std::u16string::npos) << ToUtf8(plain);
+    DictionaryPath = saved;
+}
+
 TEST_F(GettingStartedTest, AfterALanguageSwitchTheParagraphsAreGerman) {
     CreateMainWindow();
     ShowHelp();

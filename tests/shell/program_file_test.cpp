@@ -56,8 +56,8 @@ TEST_F(OpenProgramFileTest, AMissingFileGivesZeroAndStartsNoOpener) {
     WriteFileBytes(dictionaries_ / "LiesMich.txt", "Hilfe");
     const std::u16string dictionary = WidePath(dictionaries_ / "de-en.txt");
     std::copy(dictionary.begin(), dictionary.end(), DictionaryPath.begin());
-    EXPECT_EQ(OpenProgramFile(HWND{}, u"LiesMich.txt"), 0);
-    EXPECT_EQ(OpenProgramFile(HWND{}, u""), 0);
+    EXPECT_EQ(OpenProgramFile(HWND{}, u"LiesMich.txt"), kProgramFileMissing);
+    EXPECT_EQ(OpenProgramFile(HWND{}, u""), kProgramFileMissing);
     usleep(100000);
     EXPECT_FALSE(fs::exists(record_));
 }

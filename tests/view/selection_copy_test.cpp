@@ -135,18 +135,18 @@ TEST_F(SelectionCopyTest, ASelectionShowingNothingCopiesNothing) {
     }
 }
 
-TEST_F(SelectionCopyTest, LongSelectionsAreCut) {
-    // One line of 1100 units: the clipboard takes 1022, the search field 63.
+// The desktop clipboard has no limit: a long selection is copied whole
+// (the handheld's 1023-unit copy cut it mid-word without a word); the
+// search field's suggestion stays at 63 units.
+TEST_F(SelectionCopyTest, LongSelectionsAreCopiedWhole) {
     const std::string text = "@4" + std::string(1100, 'x') + " \n";
     Select(text, 1, 1101);
     ASSERT_EQ(CopySelection(window_), 1);
-    EXPECT_EQ(Scratch(), std::u16string(1022, u'x'));
-    EXPECT_EQ(ClipboardText(), std::u16string(1022, u'x'));
+    EXPECT_EQ(ClipboardText(), std::u16string(1100, u'x') + u" ");
     ASSERT_EQ(CopySelection(HWND{}), 1);
     EXPECT_EQ(Scratch(), std::u16string(63, u'x'));
 
-    // Many one-unit lines: the cut comes after the line ends are joined;
-    // the CR LF written last before the cut is not left at the end.
+    // Many one-unit lines: every line, no CR LF after the last.
     std::string lines;
     for (int i = 0; i < 400; ++i) {
         lines += "@4a\n";
@@ -154,10 +154,9 @@ TEST_F(SelectionCopyTest, LongSelectionsAreCut) {
     Select(lines, 1, static_cast<int>(lines.size()) - 1);
     ASSERT_EQ(CopySelection(window_), 1);
     std::u16string joined;
-    for (int i = 0; i < 341; ++i) {
+    for (int i = 0; i < 400; ++i) {
         joined += i == 0 ? u"a" : u"\r\na";
     }
-    EXPECT_EQ(Scratch(), joined);
     EXPECT_EQ(ClipboardText(), joined);
     ASSERT_EQ(CopySelection(HWND{}), 1);
     std::u16string suggested;

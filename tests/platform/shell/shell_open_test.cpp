@@ -62,6 +62,19 @@ TEST_F(ShellOpenTest, AMissingOpenerFailsQuietly) {
     EXPECT_EQ(ShellOpenFile(nullptr), 0);
 }
 
+// An opener that ends at once with a failure (no program for the file
+// type, a file it cannot read) did not open it.
+TEST_F(ShellOpenTest, AnOpenerThatFailsAtOnceCountsAsNotOpened) {
+    struct Case {
+        const char* opener;
+        int result;
+    };
+    for (const Case& c : {Case{"/bin/false", 0}, Case{"/bin/true", 1}}) {
+        SetShellOpenProgramForTests(c.opener);
+        EXPECT_EQ(ShellOpenFile(u"/tmp/x.txt"), c.result) << c.opener;
+    }
+}
+
 // The program ignores SIGPIPE for itself; an opener must start with it at
 // its default, or it would not end when its output goes away.
 TEST_F(ShellOpenTest, TheOpenerDoesNotInheritTheIgnoredSigpipe) {
