@@ -114,7 +114,8 @@ constexpr DownloadNoteTexts kDownloadNote[2] = {
      "oder als de-en.txt in den obigen Ordner kopieren. ",
      "Ausf\xFChrliche Informationen enth\xE4lt die Datei \aLiesMich.txt\a.",
      "\aACHTUNG!\a Die W\xF6rterbuchdatei \a",
-     "\a kann nicht gelesen werden. Legen Sie sie zur\xFCck oder w\xE4hlen Sie in den "
+     "\a kann nicht gelesen werden. Legen Sie sie zur\xFC"
+     "ck oder w\xE4hlen Sie in den "
      "\aEinstellungen\a mit \aW\xF6rterbuch hinzuf\xFCgen\a eine andere. "},
 };
 

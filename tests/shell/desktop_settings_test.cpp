@@ -50,11 +50,12 @@ class DesktopSettingsTest : public ::testing::Test {
     }
 
     // Runs the program on `settings` in `mode`; the screenshots' prefix.
-    fs::path Run(const fs::path& settings, const std::string& mode) {
+    fs::path Run(const fs::path& settings, const std::string& mode,
+                 const std::string& extraDictionary = "") {
         const fs::path out = fs::path(WF_SCREENSHOT_DIR) / ("desktop_settings_" + mode);
-        const int status =
-            RunDesktopScript(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
-                             {WF_WORDFERRET_PROGRAM, settings.string(), out.string(), mode});
+        const int status = RunDesktopScript(WF_TEST_DATA_DIR "/desktop_settings_run.sh",
+                                            {WF_WORDFERRET_PROGRAM, settings.string(), out.string(),
+                                             mode, WF_WORDFERRET_SEARCH_PROGRAM, extraDictionary});
         EXPECT_EQ(status, 0) << mode << ": " << FailedStep(out);
         return out;
     }
@@ -114,6 +115,25 @@ TEST_F(DesktopSettingsTest, ChoosingTheSecondDictionaryWritesWhatTheToolWrites) 
     EXPECT_NE(written, original);
     EXPECT_EQ(written.substr(0, 21), "#!UTF-8\r\n\r\n[Second]\r\n");
     EXPECT_EQ(written, ReadFileBytes(copy));
+}
+
+// wordferret-search adds a dictionary while the window's settings dialog is
+// open; the dialog's OK then keeps that entry and makes the user's choice
+// the active dictionary.
+TEST_F(DesktopSettingsTest, OkAfterAnotherProgramsAddKeepsBothChanges) {
+    const fs::path settings = folder_ / "wordferret.ini";
+    WriteFileBytes(settings, "#!UTF-8\n[German - English]\nDataBase=" + kSample +
+                                 "\nOpenDialog=0\n\n[Second]\nDataBase=" + kSample +
+                                 "\nOpenDialog=0\nSwitchLanguage=2\n");
+    const fs::path extra = folder_ / "extra.txt";
+    WriteFileBytes(extra, "Haus :: house\n");
+    Run(settings, "concurrent-add", extra.string());
+
+    const ProcessResult listed = RunProcess(
+        WF_WORDFERRET_SEARCH_PROGRAM, {"--settings", settings.string(), "--list-dictionaries"});
+    EXPECT_EQ(listed.exitStatus, 0) << listed.err;
+    EXPECT_EQ(listed.out, "1\tSecond\t" + kSample + "\n2\textra.txt\t" + extra.string() +
+                              "\n3\tGerman - English\t" + kSample + "\n");
 }
 
 }  // namespace

@@ -873,3 +873,85 @@ TEST_F(SettingsDialogTest, TappingTheHintOpensTheReadMe) {
 
 }  // namespace
 }  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// Another program changes the settings file while the dialog is open: OK
+// applies the user's changes to the file as it is then, keeping the other
+// program's change, and refuses (writing nothing) only when the entry the
+// user changed is gone.
+struct ConcurrentCase {
+    const char* what;
+    std::string otherProgramsFile;  // what the other program leaves while the dialog is open
+    bool deleteSecond;              // the user deletes the second entry before OK
+    std::string expected;           // the file after OK
+    const char16_t* status;         // after the settings file's path, or null for no error
+};
+
+class SettingsDialogSharingTest : public SettingsDialogTest,
+                                  public ::testing::WithParamInterface<ConcurrentCase> {};
+
+const char kAdded[] = "[Added]\r\nDataBase=/d/added.txt\r\nSwitchLanguage=0\r\n";
+const char kFirstTitled[] =
+    "[First]\r\nDataBase=first.txt\r\nStartMessage=New title\r\nMaxHits=11\r\nFontSize=12\r\n"
+    "SwitchLanguage=0\r\n";
+const char kSecondAsWritten[] =
+    "[Second]\r\nDataBase=second.tdb\r\nSwitchLanguage=512\r\nFontSize=15\r\n"
+    "SearchDirection=1\r\nWordEnd=1\r\nOutputFormat=2\r\n";
+
+TEST_P(SettingsDialogSharingTest, OkKeepsTheOtherProgramsChange) {
+    const ConcurrentCase& c = GetParam();
+    Start(kTwo);
+    std::vector<Step> steps = {
+        [](HWND dialog) {
+            ShowTab(dialog, 1);
+            TypeInto(dialog, kSettingsTitleFieldId, u"New title");
+        },
+        [this, &c](HWND dialog) {
+            WriteFileBytes(SettingsFile(), c.otherProgramsFile);
+            ShowTab(dialog, 0);
+            if (c.deleteSecond) {
+                InjectTap(ListEntryPoint(dialog, 1));
+            } else {
+                Tap(dialog, IDOK);
+            }
+        },
+    };
+    if (c.deleteSecond) {
+        steps.push_back([](HWND dialog) { Tap(dialog, kDeleteButtonId); });
+        steps.push_back([](HWND dialog) { Tap(dialog, IDOK); });
+    }
+    EXPECT_EQ(RunSettings(steps), steps.size());
+    EXPECT_EQ(SettingsBytes(), c.expected) << c.what;
+    const std::u16string prefix = u"Error while saving the settings: " + WidePath(SettingsFile());
+    if (c.status == nullptr) {
+        EXPECT_EQ(Status().find(u"Error"), std::u16string::npos) << c.what << ToUtf8(Status());
+    } else {
+        EXPECT_EQ(Status(), prefix + u": " + c.status) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettingsDialogSharingTest,
+    ::testing::Values(
+        // wordferret-search --add-dictionary puts its entry at the top.
+        ConcurrentCase{
+            "an entry added meanwhile stays",
+            std::string("#!UTF-8\r\n\r\n\r\n") + kAdded + "\r\n" + std::string(kTwo).substr(9),
+            false,
+            std::string("#!UTF-8\r\n\r\n") + kFirstTitled + "\r\n" + kAdded + "\r\n" +
+                kSecondAsWritten + "\r\n",
+            nullptr},
+        ConcurrentCase{"the user's delete and the other's add both hold",
+                       std::string(kTwo) + "\r\n" + kAdded, true,
+                       std::string("#!UTF-8\r\n\r\n") + kFirstTitled + "\r\n" + kAdded + "\r\n",
+                       nullptr},
+        ConcurrentCase{"the edited entry was removed meanwhile",
+                       std::string("#!UTF-8\r\n") + kSecondAsWritten, false,
+                       std::string("#!UTF-8\r\n") + kSecondAsWritten,
+                       u"another program removed the dictionary entry that was changed"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace wf::test

@@ -6,6 +6,9 @@
 #   Result tab, Deutsch on the Others tab, OK.
 # MODE "second-dictionary": File > Settings, Down to the second dictionary
 #   in the list, OK.
+# MODE "concurrent-add": File > Settings; while the dialog is open,
+#   SEARCH --settings SETTINGS --add-dictionary EXTRA (arguments 5 and 6)
+#   adds a dictionary; then Down to the second dictionary in the list, OK.
 # MODE "look": only the window as it starts.
 # Screenshots (OUT.start.png, OUT.dialog.png, OUT.saved.png) and the
 # window's geometry are left beside OUT; a step that never shows its effect
@@ -69,6 +72,9 @@ if [ "$mode" != look ]; then
         keys Return
         wait_until bar_changed || fail "menu bar in the new language"
     else
+        if [ "$mode" = concurrent-add ]; then
+            "$5" --settings "$settings" --add-dictionary "$6" || fail "the other program's add"
+        fi
         keys_shown "second dictionary" Down
         keys Return
     fi
