@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/candidate_search.h"
+#include "core/core_state.h"
 #include "core/line_feed_count.h"
 #include "core/lingopad_framing.h"
 #include "core/match_rules.h"
@@ -15,19 +16,15 @@ namespace wf {
 
 namespace {
 
-// A plain line judged without assembly must not be able to reach the stored
-// length limit even when every byte is marked: marks add at most two bytes
-// per stored byte.
-constexpr int kMaxJudgedLineLength = kMaxStoredLineLength / 3;
 // Fewer LFs than this in a stretch longer than the limit may hide an
 // over-long line.
 constexpr int kLongLineFeedThreshold = 4;
 
 // The start of a line that runs on into the next block, kept so that the
 // whole line can still be judged without assembly.
-std::array<std::uint8_t, kMaxJudgedLineLength + 1> CarriedLine{};
+auto& CarriedLine = ProgramCore.carriedLine;
 // A judged line with its blank runs shortened.
-std::array<std::uint8_t, kMaxJudgedLineLength> StoredLine{};
+auto& StoredLine = ProgramCore.storedLine;
 constexpr int kNeedsAssembly = -1;
 
 class FastBlockScanner {

@@ -20,8 +20,8 @@
 
 namespace wf {
 
-// Stored bytes above this stop the scan: the line is neither finished nor counted.
-inline constexpr int kMaxStoredLineLength = 65532;
+// kMaxStoredLineLength (core_state.h): stored bytes above it stop the scan,
+// the line is neither finished nor counted.
 inline constexpr int kLinesPerProgressReport = 1024;
 
 class LineAssembler {

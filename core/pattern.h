@@ -10,13 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/core_state.h"
+
 namespace wf {
 
-inline constexpr std::size_t kPatternBufferSize = 128;
 inline constexpr std::size_t kPatternCutLength = 120;  // cut the expression once n reaches this
 
-inline std::array<std::uint8_t, kPatternBufferSize> PatternUpper{};
-inline std::array<std::uint8_t, kPatternBufferSize> PatternLower{};
+inline std::array<std::uint8_t, kPatternBufferSize>& PatternUpper = ProgramCore.patternUpper;
+inline std::array<std::uint8_t, kPatternBufferSize>& PatternLower = ProgramCore.patternLower;
 
 void PreparePattern(bool caseSensitive);
 

@@ -13,7 +13,7 @@ namespace {
 
 // The ring's blocks, apart from BlockBuffer, which the scan uses when it
 // reads by itself; their size stays fixed.
-std::array<std::array<std::uint8_t, kBlockBufferSize>, kReadAheadBlocks> ReadAheadRing{};
+auto& ReadAheadRing = ProgramCore.readAheadRing;
 
 // A block takes the reader some microseconds; a sleep and a wake-up cost
 // about as much again, so the scan first spins for a while (some 50 us).

@@ -26,10 +26,11 @@
 #include <thread>
 
 #include "core/block_supply.h"
+#include "core/core_state.h"
 
 namespace wf {
 
-inline constexpr int kReadAheadBlocks = 4;
+// kReadAheadBlocks blocks in the ring (core_state.h).
 
 // Bytes of each timed stretch; 0 reads ahead from the first block on, as
 // tests do that need the reader at a given read.

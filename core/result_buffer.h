@@ -10,11 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/core_state.h"
 #include "core/scan_sink.h"
 
 namespace wf {
-
-inline constexpr std::size_t kResultBufferUnits = 524288;
 
 inline constexpr char16_t kMarkToggle = 7;
 inline constexpr char16_t kBreakOpportunity = 8;
@@ -29,8 +28,9 @@ inline constexpr char16_t kLineFlagSecondSide = 2;
 inline constexpr std::int32_t kFillGettingStarted = -1;
 inline constexpr std::int32_t kFillScratchpad = -2;
 
-inline std::array<char16_t, kResultBufferUnits> ResultBuffer{};
-inline std::int32_t ResultFillPos = 0;
+// kResultBufferUnits units long (core_state.h).
+inline std::array<char16_t, kResultBufferUnits>& ResultBuffer = ProgramCore.resultBuffer;
+inline std::int32_t& ResultFillPos = ProgramCore.resultFillPos;
 
 // The offset from `start` of the first unit of ResultBuffer[start ..
 // start + length - 1] that shows something: not a blank, a mark toggle, a

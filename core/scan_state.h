@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
+#include "core/core_state.h"
+
 namespace wf {
 
-inline constexpr std::int32_t kScanIdle = 0;
-inline constexpr std::int32_t kScanRunning = 1;
-inline constexpr std::int32_t kScanStopRequested = -1;
-
-inline std::int32_t ScanState = kScanIdle;
+// kScanIdle, kScanRunning or kScanStopRequested (core_state.h).
+inline std::int32_t& ScanState = ProgramCore.scanState;
 
 }  // namespace wf

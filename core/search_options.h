@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/core_state.h"
+
 namespace wf {
 
 // --- AppFlags -------------------------------------------------------------
@@ -33,7 +35,7 @@ inline constexpr std::uint32_t kDisplayOptionsMask = 0x1C00;
 // Options word of a freshly reset profile: open dialog, all display options.
 inline constexpr std::uint32_t kDefaultOptions = 0x1C40;
 
-inline std::uint32_t AppFlags = 0;
+inline std::uint32_t& AppFlags = ProgramCore.appFlags;
 
 // --- Search direction (AppFlags bits 0-1) -----------------------------------
 // The value is also the entry of the direction selectors and the value of the
@@ -57,20 +59,17 @@ inline constexpr std::uint32_t kReverseOutput = 0x2;
 inline constexpr std::uint32_t kIso8859Dictionary = 0x4;
 inline constexpr std::uint32_t kLingoPadDictionary = 0x200;
 
-inline std::uint32_t ProfileFlags = 0;
+inline std::uint32_t& ProfileFlags = ProgramCore.profileFlags;
 
 // --- Hit limit and history -------------------------------------------------
 inline constexpr std::int32_t kMinMaxHits = 1;
 inline constexpr std::int32_t kMaxMaxHits = 9999;
-inline constexpr std::int32_t kDefaultMaxHits = 99;
+// kDefaultMaxHits is in core_state.h.
 
-inline std::int32_t MaxHits = kDefaultMaxHits;
+inline std::int32_t& MaxHits = ProgramCore.maxHits;
 
-inline constexpr int kHistoryEntries = 5;
-inline constexpr int kHistoryEntryUnits = 64;  // 63 units plus the terminator
-
-using HistoryEntry = std::array<char16_t, kHistoryEntryUnits>;
-inline std::array<HistoryEntry, kHistoryEntries> SearchHistory{};
+// kHistoryEntries entries of HistoryEntry (core_state.h).
+inline std::array<HistoryEntry, kHistoryEntries>& SearchHistory = ProgramCore.searchHistory;
 
 // --- Error-tolerant search --------------------------------------------------
 // How many edits (a character inserted, deleted or replaced) a stretch of a
@@ -78,7 +77,7 @@ inline std::array<HistoryEntry, kHistoryEntries> SearchHistory{};
 // search. Not part of the settings file.
 inline constexpr std::int32_t kMaxAllowedErrors = 3;
 
-inline std::int32_t AllowedErrors = 0;
+inline std::int32_t& AllowedErrors = ProgramCore.allowedErrors;
 
 // --- The options of one scan -------------------------------------------------
 struct ScanOptions {

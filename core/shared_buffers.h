@@ -11,18 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/core_state.h"
+
 namespace wf {
 
-inline constexpr std::size_t kBlockBufferSize = 65536;
-inline constexpr std::size_t kLineBufferSize = 65536;
-inline constexpr std::size_t kWideScratchUnits = 1024;
-inline constexpr std::size_t kStatusTextUnits = 1024;
-
-inline std::array<std::uint8_t, kBlockBufferSize> BlockBuffer{};
-inline std::array<std::uint8_t, kLineBufferSize> LineBuffer{};
-inline std::array<char16_t, kWideScratchUnits> WideScratch{};
+inline std::array<std::uint8_t, kBlockBufferSize>& BlockBuffer = ProgramCore.blockBuffer;
+inline std::array<std::uint8_t, kLineBufferSize>& LineBuffer = ProgramCore.lineBuffer;
+inline std::array<char16_t, kWideScratchUnits>& WideScratch = ProgramCore.wideScratch;
 
 // The status line's text, zero-terminated.
-inline std::array<char16_t, kStatusTextUnits> StatusText{};
+inline std::array<char16_t, kStatusTextUnits>& StatusText = ProgramCore.statusText;
 
 }  // namespace wf

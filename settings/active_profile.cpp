@@ -115,14 +115,4 @@ void LoadActiveProfile(std::size_t length) {
     LoadProfile(length, nullptr, active);
 }
 
-void ResetSettingsStateForTests() {
-    ResetSettingsEditStateForTests();
-    SettingsPath.fill(0);
-    SettingsReadState = RegularFileState::Missing;
-    DictionaryPath.fill(0);
-    StartMessageText.fill(0);
-    FontSize = 0;
-    SetSystemWordListForTests(nullptr, nullptr);
-}
-
 }  // namespace wf

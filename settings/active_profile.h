@@ -12,12 +12,13 @@
 #include "platform/files/byte_stream.h"
 #include "settings/dictionary_list_sink.h"
 #include "settings/dictionary_profile.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
 // The start message again, shown whenever the search dialog opens.
-inline StartMessageBuffer StartMessageText{};
-inline std::int32_t FontSize = 0;
+inline StartMessageBuffer& StartMessageText = ProgramSettings.startMessageText;
+inline std::int32_t& FontSize = ProgramSettings.fontSize;
 
 // Takes the command line (zero-terminated; its optional first argument,
 // quoted or up to the first blank, names the settings file), fixes
@@ -34,7 +35,7 @@ void ReadSettingsFile();
 
 // What the last ReadSettingsFile found at SettingsPath (Missing also for an
 // empty path: no folder for the settings file was found).
-inline RegularFileState SettingsReadState = RegularFileState::Missing;
+inline RegularFileState& SettingsReadState = ProgramSettings.settingsReadState;
 
 // Reads block 0 of the first `length` bytes of BlockBuffer into `profile`,
 // marks a missing dictionary, and without a dialog fills an empty start
@@ -46,8 +47,5 @@ void LoadActiveProfile(std::size_t length);
 
 // The globals of the active profile, as parser fields.
 ProfileFields ActiveProfileFields();
-
-// Puts the settings globals back to their program-start values (tests only).
-void ResetSettingsStateForTests();
 
 }  // namespace wf

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/shared_buffers.h"
-#include "settings/program_paths.h"
+#include "settings/path_buffer.h"
 
 namespace wf {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "settings/settings_fields.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
@@ -40,6 +41,6 @@ bool StoreProfileBlock(SettingsFields& fields, std::uint32_t command);
 // and so made the last store refuse: a line the parser cannot read hides
 // every block after it, and a store that would put an entry there, or
 // write such a line itself (a very long title), would be lost on reading.
-inline int StoreUnreadableLine = 0;
+inline int& StoreUnreadableLine = ProgramSettings.storeUnreadableLine;
 
 }  // namespace wf

@@ -18,9 +18,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "settings/path_buffer.h"
+#include "settings/settings_state.h"
+
 namespace wf {
 
-inline constexpr std::size_t kMaxPathUnits = 260;  // including the terminator
 inline constexpr std::size_t kMaxRelativePathUnits = 1023;
 inline constexpr char16_t kPathSeparator = u'/';
 inline constexpr char16_t kProgramFileName[] = u"wordferret";
@@ -31,10 +33,8 @@ inline constexpr char16_t kDefaultSettingsName[] = u"wordferret.ini";
 inline constexpr char16_t kSystemWordListPath[] = u"/usr/share/trans/de-en";
 inline constexpr char16_t kSystemWordListFolder[] = u"/usr/share/trans/";
 
-using PathBuffer = std::array<char16_t, kMaxPathUnits>;
-
-inline PathBuffer SettingsPath{};
-inline PathBuffer DictionaryPath{};
+inline PathBuffer& SettingsPath = ProgramSettings.settingsPath;
+inline PathBuffer& DictionaryPath = ProgramSettings.dictionaryPath;
 
 inline constexpr int kProgramPathOnly = 1;         // mode > 0
 inline constexpr int kDefaultDictionaryOnly = 0;   // mode 0

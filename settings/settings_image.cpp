@@ -6,6 +6,7 @@
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_system.h"
 #include "settings/active_profile.h"
+#include "settings/program_paths.h"
 #include "settings/settings_merge.h"
 #include "settings/settings_parser.h"
 #include "settings/text_loading.h"
@@ -82,13 +83,6 @@ bool InsertImageBytes(std::size_t offset, const std::uint8_t* bytes, std::size_t
     std::memcpy(&SettingsImage[offset], bytes, count);
     SettingsImageLength += count;
     return true;
-}
-
-void ResetSettingsEditStateForTests() {
-    SettingsImageLength = 0;
-    SettingsImageCompleteness = SettingsImageState::Whole;
-    WorkingProfile = DictionaryProfile{};
-    EditIndex = kEditNone;
 }
 
 }  // namespace wf

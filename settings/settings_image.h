@@ -14,33 +14,24 @@
 #include "core/shared_buffers.h"
 #include "settings/dictionary_list_sink.h"
 #include "settings/dictionary_profile.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
 // The image lives in BlockBuffer, lent to the settings while the dialog is open.
 inline std::array<std::uint8_t, kBlockBufferSize>& SettingsImage = BlockBuffer;
-inline std::size_t SettingsImageLength = 0;
+inline std::size_t& SettingsImageLength = ProgramSettings.settingsImageLength;
 
-// Whether the image holds the whole settings file, so that writing it back
-// loses nothing.
-enum class SettingsImageState {
-    Whole,       // the file, or no file at all
-    TooLarge,    // the file did not fit into the image
-    Unreadable,  // the file exists but could not be read to its end
-};
-inline SettingsImageState SettingsImageCompleteness = SettingsImageState::Whole;
+// Whether the image holds the whole settings file (SettingsImageState).
+inline SettingsImageState& SettingsImageCompleteness = ProgramSettings.settingsImageCompleteness;
 
 // The dictionary path, start message, options word, flags, font size and
 // maximum hits of the entry the dialog shows. Bit kSettingsUtf8 of its
 // options word says how the file was stored.
-inline DictionaryProfile WorkingProfile{};
+inline DictionaryProfile& WorkingProfile = ProgramSettings.workingProfile;
 
-// n >= 0: entry n is in edit, list position n is block n of the image.
-inline constexpr std::int32_t kEditPendingNew =
-    -1;                                        // a new entry at list position 0, not in the image
-inline constexpr std::int32_t kEditNone = -2;  // nothing is stored back
-inline constexpr std::int32_t kEditStartAction = -3;  // confirmed; the caller runs the start action
-inline std::int32_t EditIndex = kEditNone;
+// n >= 0: entry n is in edit; or kEditPendingNew, kEditNone, kEditStartAction.
+inline std::int32_t& EditIndex = ProgramSettings.editIndex;
 
 // Loads SettingsPath into the image as the settings dialog does when it
 // opens: the working profile reset (font size -12), every section name
@@ -58,8 +49,5 @@ void CutImageBytes(std::size_t offset, std::size_t count);
 // Inserts `count` bytes at `offset`; false (nothing changed) when the image
 // would reach 65536 bytes or the offset lies beyond it.
 bool InsertImageBytes(std::size_t offset, const std::uint8_t* bytes, std::size_t count);
-
-// Puts the editing state back to its program-start values (tests only).
-void ResetSettingsEditStateForTests();
 
 }  // namespace wf

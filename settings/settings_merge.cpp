@@ -16,10 +16,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // What the dialog loaded.
-Bytes OpenedImage;
-std::uint32_t OpenedEncoding = 0;  // kSettingsUtf8 or 0
-bool OriginsValid = false;
-SettingsImageState OpenedCompleteness = SettingsImageState::Whole;
+Bytes& OpenedImage = ProgramSettings.openedImage;
+std::uint32_t& OpenedEncoding = ProgramSettings.openedEncoding;  // kSettingsUtf8 or 0
+bool& OriginsValid = ProgramSettings.originsValid;
+SettingsImageState& OpenedCompleteness = ProgramSettings.openedCompleteness;
 
 struct Block {
     Bytes text;  // without the line breaks at its end

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "settings/settings_fields.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
@@ -27,7 +28,7 @@ namespace wf {
 inline constexpr std::int32_t kNewBlock = -1;
 
 // One entry per block of the image.
-inline std::vector<std::int32_t> ImageBlockOrigins;
+inline std::vector<std::int32_t>& ImageBlockOrigins = ProgramSettings.imageBlockOrigins;
 
 // OpenSettingsImage calls this once the image is loaded (`opened` false:
 // there was no file): remembers the image and numbers its blocks.

@@ -1,4 +1,5 @@
 #include "settings/settings_parser.h"
+#include "settings/program_paths.h"
 
 #include <array>
 #include <string_view>

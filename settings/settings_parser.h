@@ -9,6 +9,7 @@
 
 #include "settings/dictionary_list_sink.h"
 #include "settings/dictionary_profile.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
@@ -33,6 +34,6 @@ std::int32_t ParseSettings(std::size_t length, std::int32_t* blockP, std::int32_
 // After ParseSettings: the line (counted from 1) that ended the parse before
 // the end of the image, a line of 1024 bytes or more that does not decode;
 // 0 when the parse saw the whole image. Nothing after that line is seen.
-inline int ParseStoppedAtLine = 0;
+inline int& ParseStoppedAtLine = ProgramSettings.parseStoppedAtLine;
 
 }  // namespace wf

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "settings/settings_fields.h"
+#include "settings/settings_state.h"
 
 namespace wf {
 
@@ -20,17 +21,17 @@ inline constexpr int kSavePermissionsFailed = -2;  // the old permission bits co
 inline constexpr int kSaveWriteFailed = -3;        // fewer bytes reached the disk than given
 inline constexpr int kSaveOpenFailed = -4;         // no file could be made or opened to write to
 inline constexpr int kSaveImageTooLarge = -5;      // the image does not hold the whole file
-inline constexpr int kSaveImageUnreadable =
-    -6;                                   // the file could not be read when the dialog opened
-inline constexpr int kSaveReadOnly = -7;  // the settings file may not be written
-inline constexpr int kSaveLocked = -8;    // another program kept the settings lock
+// The file could not be read when the dialog opened.
+inline constexpr int kSaveImageUnreadable = -6;
+inline constexpr int kSaveReadOnly = -7;          // the settings file may not be written
+inline constexpr int kSaveLocked = -8;            // another program kept the settings lock
 inline constexpr int kSaveWouldNotReadBack = -9;  // see StoreUnreadableLine
 inline constexpr int kSaveEntryRemoved = -10;  // the entry the user changed is gone from the file
 inline constexpr int kSaveNoSettingsFolder = -11;  // no folder for the settings file was found
 
-inline int SettingsSaveError = 0;
+inline int& SettingsSaveError = ProgramSettings.settingsSaveError;
 // The system's error number behind SettingsSaveError, 0 when there is none.
-inline int SettingsSaveCause = 0;
+inline int& SettingsSaveCause = ProgramSettings.settingsSaveCause;
 
 // Writes the image to SettingsPath in the file's own encoding (switching to
 // UTF-8 with the marker line when a character does not fit ISO-8859-1),

@@ -22,6 +22,7 @@
 #include "shell/search_bar.h"
 #include "shell/search_dialog.h"
 #include "shell/settings_dialog.h"
+#include "shell/shell_state.h"
 #include "shell/view_resources_setup.h"
 #include "shell/window_layout.h"
 #include "view/result_painting.h"
@@ -35,7 +36,7 @@ namespace {
 
 // The status line's text from before the search dialog opened; a cancelled
 // dialog puts it back.
-std::array<char16_t, kStatusTextUnits> SavedStatusText{};
+auto& SavedStatusText = ProgramShell.savedStatusText;
 
 enum class Refusal { Never, WhileScanning, WhileDialogOpen, WhileScanningOrDialogOpen };
 

@@ -9,6 +9,7 @@
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
 #include "shell/main_window.h"
+#include "shell/shell_state.h"
 #include "texts/interface_texts.h"
 #include "view/tap_and_hold.h"
 
@@ -17,9 +18,9 @@ namespace wf {
 namespace {
 
 // All the fields are edit controls, so one saved procedure serves them all.
-WNDPROC SavedEditProc = nullptr;
+WNDPROC& SavedEditProc = ProgramShell.savedEditProc;
 // The field whose focus raised the soft input panel; it lowers it again.
-HWND InputPanelOwner{};
+HWND& InputPanelOwner = ProgramShell.inputPanelOwner;
 
 // Returned instead of sent, centred on the point, for a pen or a right click.
 constexpr UINT kEditMenuTrackFlags =
@@ -148,11 +149,6 @@ LRESULT EditContextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam
             break;
     }
     return CallWindowProc(SavedEditProc, control, message, wParam, lParam);
-}
-
-void ResetEditContextMenuForTests() {
-    SavedEditProc = nullptr;
-    InputPanelOwner = HWND{};
 }
 
 }  // namespace wf

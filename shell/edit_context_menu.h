@@ -39,8 +39,4 @@ void InstallEditMenu(HWND dialog, const int* ids, int count);
 
 LRESULT EditContextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Forgets the saved procedure and the field that raised the input panel
-// (tests only).
-void ResetEditContextMenuForTests();
-
 }  // namespace wf

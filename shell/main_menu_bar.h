@@ -6,6 +6,7 @@
 
 #include "platform/windows/handles.h"
 #include "resources/command_ids.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
@@ -27,7 +28,7 @@ inline constexpr int kExportMenuPosition = 6;
 inline constexpr int kExitPosition = 8;
 
 // Null until the main window has created the bar.
-inline HWND MenuBarWindow{};
+inline HWND& MenuBarWindow = ProgramShell.menuBarWindow;
 
 // Creates the bar from resource 2001 for the window and keeps it in
 // MenuBarWindow; false when it cannot be created.

@@ -163,16 +163,4 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-void ResetShellStateForTests() {
-    ProgramInstance = 0;
-    MainWindow = HWND{};
-    ShellActivateInfo = SHACTIVATEINFO{};
-    MenuBarWindow = HWND{};
-    ResetTaskBarBlockForTests();
-    ResetEditContextMenuForTests();
-    ResetSearchBarForTests();
-    ResetWindowLayoutForTests();
-    SettingsDialogFields = SettingsFields{};
-}
-
 }  // namespace wf

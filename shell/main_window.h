@@ -10,6 +10,7 @@
 #include "platform/shell/handheld_shell.h"
 #include "platform/shell/input_panel.h"  // SetInputPanelVisible, for the dialogs
 #include "platform/windows/handles.h"
+#include "shell/shell_state.h"
 #include "texts/interface_texts.h"  // kProgramName
 #include "view/view_resources.h"
 
@@ -17,14 +18,14 @@ namespace wf {
 
 // The instance handle given to the entry point; stored before the settings
 // are read.
-inline std::uintptr_t ProgramInstance = 0;
+inline std::uintptr_t& ProgramInstance = ProgramShell.programInstance;
 
 // The main window, once created.
-inline HWND MainWindow{};
+inline HWND& MainWindow = ProgramShell.mainWindow;
 
 // Passed to every call of the shell's activation and setting-change handlers
 // so that the shell can keep the input panel's state across activations.
-inline SHACTIVATEINFO ShellActivateInfo{};
+inline SHACTIVATEINFO& ShellActivateInfo = ProgramShell.shellActivateInfo;
 
 // The window class name, built from kProgramName one unit per byte.
 const char16_t* MainWindowClassName();
@@ -37,8 +38,5 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Places the scroll bar for a client area of that size.
 void PlaceScrollBar(int width, int height);
-
-// Puts the shell's globals back to their program-start values (tests only).
-void ResetShellStateForTests();
 
 }  // namespace wf

@@ -18,6 +18,7 @@
 #include "platform/dialogs/dialog_items.h"
 #include "platform/dialogs/dialog_manager.h"
 #include "platform/drawing/device_context.h"
+#include "platform/system/state_reset.h"
 #include "platform/text/utf_conversion.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
@@ -59,6 +60,11 @@ struct BarState {
 };
 
 BarState Bar;
+
+// The bar's own state stays beside the code that alone uses it; the one
+// reset still reaches it.
+[[maybe_unused]] const bool kSearchBarRegistered =
+    RegisterStateReset(StateLayer::Shell, [] { Bar = BarState{}; });
 
 HWND Control(int id) {
     return GetDlgItem(SearchBarWindow, id);
@@ -508,12 +514,6 @@ bool TakeSearchBarRequest(HWND window) {
 
 const std::array<HistoryEntry, kHistoryEntries>& CommittedSearchHistory() {
     return Bar.uncommittedBase ? *Bar.uncommittedBase : SearchHistory;
-}
-
-void ResetSearchBarForTests() {
-    SearchBarWindow = HWND{};
-    SearchAsYouType = true;
-    Bar = BarState{};
 }
 
 }  // namespace wf

@@ -20,12 +20,13 @@
 #include "core/search_options.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/messages.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
-inline HWND SearchBarWindow{};
+inline HWND& SearchBarWindow = ProgramShell.searchBarWindow;
 // "As you type" is on.
-inline bool SearchAsYouType = true;
+inline bool& SearchAsYouType = ProgramShell.searchAsYouType;
 
 // Creates the bar as a child of the main window (hidden until placed);
 // null when it cannot be made.
@@ -75,8 +76,5 @@ bool TakeSearchBarRequest(HWND window);
 // The history as the user has settled it: without the entry of a search as
 // the user types that was neither confirmed nor left.
 const std::array<HistoryEntry, kHistoryEntries>& CommittedSearchHistory();
-
-// Resets the bar's globals (tests only).
-void ResetSearchBarForTests();
 
 }  // namespace wf

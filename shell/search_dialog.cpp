@@ -10,6 +10,7 @@
 #include "shell/dialog_controls.h"
 #include "shell/edit_context_menu.h"
 #include "shell/search_controls.h"
+#include "shell/shell_state.h"
 #include "texts/interface_texts.h"
 #include "view/selection_copy.h"
 
@@ -17,8 +18,7 @@ namespace wf {
 
 namespace {
 
-// The dialog while it is open, for a look-up that must close it.
-HWND OpenSearchDialog{};
+HWND& OpenSearchDialog = ProgramShell.openSearchDialog;
 
 INT_PTR OnInitDialog(HWND dialog) {
     OpenSearchDialog = dialog;

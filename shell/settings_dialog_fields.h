@@ -7,11 +7,12 @@
 
 #include "platform/windows/handles.h"
 #include "settings/settings_fields.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
 // The record of the open settings dialog.
-inline SettingsFields SettingsDialogFields{};
+inline SettingsFields& SettingsDialogFields = ProgramShell.settingsDialogFields;
 
 // Reads every field the store needs, and the dictionary list, from the
 // controls.

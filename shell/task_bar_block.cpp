@@ -3,6 +3,7 @@
 #include "core/scan_state.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
@@ -14,8 +15,8 @@ constexpr UINT kFirstPenMessage = WM_MOUSEMOVE;
 constexpr UINT kLastPenMessage = WM_MOUSELAST;
 
 // The task bar counts as blocked while its procedure is held here.
-HWND BlockedTaskBar;
-WNDPROC SavedTaskBarProc = nullptr;
+HWND& BlockedTaskBar = ProgramShell.blockedTaskBar;
+WNDPROC& SavedTaskBarProc = ProgramShell.savedTaskBarProc;
 
 bool IsInputMessage(UINT message) {
     return (message >= kFirstKeyMessage && message <= kLastKeyMessage) ||
@@ -50,11 +51,6 @@ LRESULT TaskBarFilterProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 1;
     }
     return CallWindowProc(SavedTaskBarProc, window, message, wParam, lParam);
-}
-
-void ResetTaskBarBlockForTests() {
-    BlockedTaskBar = HWND{};
-    SavedTaskBarProc = nullptr;
 }
 
 }  // namespace wf

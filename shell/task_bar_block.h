@@ -17,6 +17,4 @@ int UnblockTaskBar();
 // While a scan runs, swallows the task bar's key and pen messages.
 LRESULT TaskBarFilterProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-void ResetTaskBarBlockForTests();
-
 }  // namespace wf

@@ -10,6 +10,7 @@
 #include "shell/main_menu_bar.h"
 #include "shell/main_window.h"
 #include "shell/search_bar.h"
+#include "shell/shell_state.h"
 #include "view/list_frame.h"
 
 namespace wf {
@@ -18,7 +19,7 @@ namespace {
 
 // What the state file said at start; kept so that a save keeps the layout
 // the user asked for there.
-RememberedState StartState;
+RememberedState& StartState = ProgramShell.startState;
 
 void TakeRememberedSearch(const RememberedState& state) {
     SearchHistory = state.history;
@@ -115,11 +116,6 @@ void SaveDesktopState() {
     state.allowedErrors = AllowedErrors;
     state.asYouType = SearchAsYouType;
     SaveRememberedState(path.data(), state);
-}
-
-void ResetWindowLayoutForTests() {
-    DesktopLayout = false;
-    StartState = RememberedState{};
 }
 
 }  // namespace wf

@@ -13,6 +13,7 @@
 
 #include "platform/windows/handles.h"
 #include "settings/remembered_state.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
@@ -20,7 +21,7 @@ inline constexpr int kDesktopLayoutMinWidth = 401;
 inline constexpr int kFirstDesktopWidth = 800;
 inline constexpr int kFirstDesktopHeight = 600;
 
-inline bool DesktopLayout = false;
+inline bool& DesktopLayout = ProgramShell.desktopLayout;
 
 // The choice before any window exists, after the settings were read: the
 // asked-for layout, else the window's width (the desktop window given the
@@ -45,8 +46,5 @@ void SaveDesktopState();
 // The layout variable's own reading: LayoutChoice::ByWindowWidth unless it
 // says "handheld" or "desktop".
 LayoutChoice LayoutAskedByEnvironment();
-
-// Resets the layout's globals (tests only).
-void ResetWindowLayoutForTests();
 
 }  // namespace wf

@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "platform/drawing/geometry.h"
+#include "view/view_state.h"
 
 namespace wf {
 
-inline std::int32_t ViewTopInset = 0;
-inline bool StatusLineAtBottom = false;
+inline std::int32_t& ViewTopInset = ProgramView.viewTopInset;
+inline bool& StatusLineAtBottom = ProgramView.statusLineAtBottom;
 
 struct ListFrame {
     Rect statusLine;   // filled when the text is drawn

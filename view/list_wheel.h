@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/windows/handles.h"
+#include "view/view_state.h"
 
 namespace wf {
 
 inline constexpr int kWheelRowsPerNotch = 3;
 
 // Rotation not yet worth a notch (wheels with finer steps than a notch).
-inline int WheelRemainder = 0;
+inline int& WheelRemainder = ProgramView.wheelRemainder;
 
 // WM_MOUSEWHEEL of the main window; `delta` as the message carries it.
 void HandleListWheel(HWND window, int delta);

@@ -9,6 +9,7 @@
 
 #include "platform/drawing/gdi_handles.h"
 #include "platform/windows/handles.h"
+#include "view/view_state.h"
 
 namespace wf {
 
@@ -16,15 +17,14 @@ namespace wf {
 // language. Index 0 is regular, 3 semi-bold italic.
 inline constexpr int kFontSemiBold = 1;
 inline constexpr int kFontItalic = 2;
-inline constexpr int kViewFontCount = 4;
-
-inline std::array<HFONT, kViewFontCount> ViewFonts{};
+// kViewFontCount of them (view_state.h).
+inline std::array<HFONT, kViewFontCount>& ViewFonts = ProgramView.viewFonts;
 
 // Height in pixels of the status line at the top of the client area. The
-// start value is replaced by the measured height before anything is drawn.
-inline constexpr std::int32_t kInitialStatusLineHeight = 17;
-inline std::int32_t StatusLineHeight = kInitialStatusLineHeight;
+// start value (kInitialStatusLineHeight) is replaced by the measured height
+// before anything is drawn.
+inline std::int32_t& StatusLineHeight = ProgramView.statusLineHeight;
 
-inline HWND ScrollBarWindow{};
+inline HWND& ScrollBarWindow = ProgramView.scrollBarWindow;
 
 }  // namespace wf

@@ -2,11 +2,11 @@
 
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
-#include "view/list_frame.h"
-#include "view/list_wheel.h"
-#include "view/view_resources.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
+
+ViewState ProgramView{};
 
 void ReleaseBackBuffer() {
     if (!BackBuffer.bitmap) {
@@ -18,24 +18,16 @@ void ReleaseBackBuffer() {
     BackBuffer = RowBackBuffer{};
 }
 
-void ResetViewStateForTests() {
+namespace {
+
+void ResetViewState() {
     ReleaseBackBuffer();
-    RowCount = -1;
-    TopRowPos = 0;
-    TopRowNumber = 0;
-    VisibleRows = 0;
-    LayoutWidth = 0;
-    SelectionStart = 0;
-    SelectionLength = -1;
-    DragAnchor = Point{};
-    DragPoint = Point{};
-    TapPoint = Point{kNoStroke, 0};
-    WheelRemainder = 0;
-    ViewTopInset = 0;
-    StatusLineAtBottom = false;
-    ViewFonts.fill(HFONT{});
-    StatusLineHeight = kInitialStatusLineHeight;
-    ScrollBarWindow = HWND{};
+    RestoreDefaults(ProgramView);
 }
+
+[[maybe_unused]] const bool kViewStateRegistered =
+    RegisterStateReset(StateLayer::View, ResetViewState);
+
+}  // namespace
 
 }  // namespace wf

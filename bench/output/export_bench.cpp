@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/core_state_reset.h"
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "output/csv_export.h"
 #include "output/html_export.h"
 #include "platform/files/byte_stream.h"
+#include "platform/system/state_reset.h"
 #include "platform/text/utf_conversion.h"
 
 namespace {
@@ -32,7 +32,7 @@ void FillResultList() {
         return;
     }
     filled = true;
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     AppFlags = kToggleBackground | kTargetItalics | kIndentTarget;
     const char16_t expression[] = u"haus";
     std::copy(std::begin(expression), std::end(expression), SearchHistory[0].begin());

@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/result_buffer.h"
 #include "core/scan_engine.h"
 #include "core/search_options.h"
+#include "platform/system/state_reset.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class CountingSink final : public ScanSink {
 };
 
 void Prepare(const char16_t* expression) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     MaxHits = kNoHitLimit;
     std::memcpy(SearchHistory[0].data(), expression,
                 (std::char_traits<char16_t>::length(expression) + 1) * sizeof(char16_t));

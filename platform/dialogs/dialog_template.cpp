@@ -1,4 +1,5 @@
 #include "platform/dialogs/dialog_template.h"
+#include "platform/system/state_reset.h"
 
 #include <array>
 
@@ -42,5 +43,12 @@ const DialogTemplate* FindDialogResource(int resourceId) {
 void ResetDialogResourcesForTests() {
     Resources.fill(Entry{});
 }
+
+namespace {
+
+[[maybe_unused]] const bool kDialogResourcesRegistered =
+    RegisterStateReset(StateLayer::Platform, ResetDialogResourcesForTests);
+
+}  // namespace
 
 }  // namespace wf

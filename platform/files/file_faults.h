@@ -57,7 +57,8 @@ inline bool FileServiceFails(std::uint32_t service) {
     return true;
 }
 
-inline void ResetFilesStateForTests() {
+// Disarms every fault: no bit set, no countdown.
+inline void ClearFileFaults() {
     FailingFileServices = 0;
     FileFaultCount = {};
 }

@@ -12,6 +12,7 @@
 
 #include "platform/files/file_faults.h"
 #include "platform/files/native_path.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 
@@ -228,5 +229,12 @@ bool ResolveFilePath(const char16_t* path, char16_t* resolved, std::size_t room)
     free(real);
     return converted;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kFileFaultsRegistered =
+    RegisterStateReset(StateLayer::Platform, ClearFileFaults);
+
+}  // namespace
 
 }  // namespace wf

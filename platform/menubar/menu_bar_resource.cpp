@@ -1,4 +1,5 @@
 #include "platform/menubar/menu_bar_resource.h"
+#include "platform/system/state_reset.h"
 
 #include <array>
 
@@ -36,5 +37,12 @@ const MenuBarResource* FindMenuBarResource(int id) {
 void ResetMenuBarResourcesForTests() {
     Resources.fill(nullptr);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kMenuBarResourcesRegistered =
+    RegisterStateReset(StateLayer::Platform, ResetMenuBarResourcesForTests);
+
+}  // namespace
 
 }  // namespace wf

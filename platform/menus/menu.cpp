@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/menus/menu_table.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/slot_handle.h"
 
 namespace wf {
@@ -228,5 +229,12 @@ void ResetMenusForTests() {
         detail::ClearSlot(r);
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kMenusRegistered =
+    RegisterStateReset(StateLayer::Platform, ResetMenusForTests);
+
+}  // namespace
 
 }  // namespace wf

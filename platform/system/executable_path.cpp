@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/files/native_path.h"
+#include "platform/system/state_reset.h"
 #include "platform/text/utf_conversion.h"
 
 namespace wf {
@@ -42,8 +43,11 @@ void SetExecutablePathForTests(const char16_t* path) {
     ExecutablePathOverride[i] = 0;
 }
 
-void ResetSystemStateForTests() {
-    ExecutablePathOverride.fill(0);
-}
+namespace {
+
+[[maybe_unused]] const bool kExecutablePathRegistered =
+    RegisterStateReset(StateLayer::Platform, [] { ExecutablePathOverride.fill(0); });
+
+}  // namespace
 
 }  // namespace wf

@@ -16,6 +16,5 @@ inline std::array<char16_t, kExecutablePathUnits> ExecutablePathOverride{};
 std::size_t GetExecutablePath(char16_t* path, std::size_t room);
 
 void SetExecutablePathForTests(const char16_t* path);
-void ResetSystemStateForTests();
 
 }  // namespace wf

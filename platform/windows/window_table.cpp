@@ -2,6 +2,8 @@
 #include "platform/windows/window_table.h"
 
 #include "platform/backends/screen.h"
+#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 
 namespace wf::detail {
 
@@ -215,3 +217,16 @@ void ResetWindowTables() {
 }
 
 }  // namespace wf::detail
+
+namespace wf {
+
+namespace {
+
+// Registered here rather than beside the reset itself: every binary with
+// windows links the window table, and the default screen is what tests use.
+[[maybe_unused]] const bool kGuiStateRegistered =
+    RegisterStateReset(StateLayer::Platform, [] { ResetGuiStateForTests(); });
+
+}  // namespace
+
+}  // namespace wf

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/core_state_reset.h"
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
@@ -18,7 +18,7 @@ std::string Frame(std::int32_t& carry, const std::string& block) {
 }
 
 TEST(LingoPadFramingTest, PrefixesBecomeCrLf) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     std::int32_t carry = kLingoPadFirstCarry;
     // Records "abc", "" and "x"; the next prefix starts the next block.
     EXPECT_EQ(Frame(carry, std::string("\x03\x00"
@@ -31,7 +31,7 @@ TEST(LingoPadFramingTest, PrefixesBecomeCrLf) {
 }
 
 TEST(LingoPadFramingTest, PrefixSplitAtTheLastByteOfABlock) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     std::int32_t carry = kLingoPadFirstCarry;
     EXPECT_EQ(Frame(carry, std::string("\x02\x00"
                                        "ab\x07",
@@ -47,7 +47,7 @@ TEST(LingoPadFramingTest, PrefixSplitAtTheLastByteOfABlock) {
 }
 
 TEST(LingoPadFramingTest, SplitPrefixWithALowByteOfZero) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     std::int32_t carry = kLingoPadFirstCarry;
     EXPECT_EQ(Frame(carry, std::string("\x00\x00\x00", 3)), "\r\n\r");
     EXPECT_EQ(carry, 0);
@@ -58,7 +58,7 @@ TEST(LingoPadFramingTest, SplitPrefixWithALowByteOfZero) {
 }
 
 TEST(LingoPadFramingTest, PrefixInTheNextBlock) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     std::int32_t carry = kLingoPadFirstCarry;
     // A record of 300 bytes that runs far past the block.
     EXPECT_EQ(Frame(carry, std::string("\x2C\x01"

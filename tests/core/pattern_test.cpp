@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "core/core_state_reset.h"
 #include "core/search_options.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
 
 class PatternTest : public testing::Test {
   protected:
-    void SetUp() override { ResetCoreStateForTests(); }
-    void TearDown() override { ResetCoreStateForTests(); }
+    void SetUp() override { ResetProgramStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
 
     static void SetExpression(const std::u16string& text) {
         SearchHistory[0].fill(0);

@@ -5,17 +5,17 @@
 #include <cstring>
 #include <string>
 
-#include "core/core_state_reset.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
 
 class ResultBufferTest : public testing::Test {
   protected:
-    void SetUp() override { ResetCoreStateForTests(); }
-    void TearDown() override { ResetCoreStateForTests(); }
+    void SetUp() override { ResetProgramStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
 
     static void SetLine(const std::string& bytes) {
         ASSERT_LT(bytes.size(), LineBuffer.size());

@@ -244,7 +244,7 @@ TEST(ScanEngineTest, AReadErrorEndsTheScanAsTheEndOfTheFileWould) {
         ResultFillPos = 0;
         const ScanFileStatus status =
             RunDictionaryScan(WidePath(dir / "d.txt").c_str(), sink, method);
-        ResetFilesStateForTests();
+        ClearFileFaults();
         EXPECT_EQ(status, ScanFileStatus::ReadFailed);
         EXPECT_EQ(sink.outcome, ScanOutcome::Ended);
         // The line cut by the error is finished and tested like a last line.

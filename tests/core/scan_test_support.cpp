@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/result_buffer.h"
 #include "core/scan_state.h"
@@ -12,12 +11,13 @@
 #include "core/shared_buffers.h"
 #include "core/simd_target.h"
 #include "platform/files/byte_stream.h"
+#include "platform/system/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf::test {
 
 void PrepareSearch(const SearchSetup& setup) {
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     AppFlags = setup.options;
     ProfileFlags = setup.profile;
     MaxHits = setup.maxHits;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 #include "settings/active_profile.h"
 #include "settings/profile_block_store.h"
 #include "settings/settings_edit.h"
@@ -173,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t length = size - 1 - 2 * commands;
     length = length < wf::kBlockBufferSize ? length : wf::kBlockBufferSize - 1;
 
-    wf::ResetSettingsStateForTests();
+    wf::ResetProgramStateForTests();
     std::memcpy(wf::BlockBuffer.data(), image, length);
     wf::SettingsImageLength = length;
     wf::SettingsFields fields;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/result_buffer.h"
 #include "core/scan_engine.h"
 #include "core/scan_sink.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) {
         return 0;
     }
-    wf::ResetCoreStateForTests();
+    wf::ResetProgramStateForTests();
     wf::AppFlags = data[0] & wf::kSearchOptionsMask;
     wf::ProfileFlags = (data[1] & (wf::kReverseOutput | wf::kIso8859Dictionary)) |
                        ((data[1] & 0x80) != 0 ? wf::kLingoPadDictionary : 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/core_state_reset.h"
 #include "core/result_buffer.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
@@ -10,6 +9,7 @@
 #include "output/html_export.h"
 #include "platform/files/byte_stream.h"
 #include "platform/files/file_faults.h"
+#include "platform/system/state_reset.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
 
@@ -29,17 +29,13 @@ std::string WriteExport(const std::filesystem::path& path, Writer write) {
 }  // namespace
 
 void OutputTest::SetUp() {
-    ResetCoreStateForTests();
-    ResetSettingsStateForTests();
-    ResetFilesStateForTests();
+    ResetProgramStateForTests();
     AppFlags = 0;
     ProfileFlags = 0;
 }
 
 void OutputTest::TearDown() {
-    ResetFilesStateForTests();
-    ResetSettingsStateForTests();
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
 }
 
 void OutputTest::StoreHits(std::initializer_list<std::string_view> lines) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/scratchpad_path.h"
+#include "platform/system/state_reset.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
 #include "tests/support/temp_dir.h"
@@ -60,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ScratchpadPathTest : public testing::Test {
   protected:
-    void SetUp() override { ResetSettingsStateForTests(); }
-    void TearDown() override { ResetSettingsStateForTests(); }
+    void SetUp() override { ResetProgramStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
     test::TempDir dir_;
 };
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/core_state_reset.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/files/file_faults.h"
 #include "platform/system/executable_path.h"
+#include "platform/system/state_reset.h"
 #include "settings/active_profile.h"
 #include "settings/settings_image.h"
 #include "settings/settings_save.h"
@@ -17,19 +17,12 @@
 namespace wf::test {
 
 void SettingsTest::SetUp() {
-    ResetCoreStateForTests();
-    ResetSettingsStateForTests();
-    ResetSettingsEditStateForTests();
-    ResetFilesStateForTests();
+    ResetProgramStateForTests();
     SetExecutablePathForTests(WidePath(dir_ / "wordferret-search").c_str());
 }
 
 void SettingsTest::TearDown() {
-    ResetSystemStateForTests();
-    ResetFilesStateForTests();
-    ResetSettingsStateForTests();
-    ResetSettingsEditStateForTests();
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
 }
 
 std::u16string SettingsTest::Folder() const {

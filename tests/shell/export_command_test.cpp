@@ -186,7 +186,7 @@ TEST_F(ExportCommandTest, AFailedWriteLeavesThePreviousFileAsItWas) {
         FailNthFileCall(kFailWrite | kFailFlush | kFailReplace, nth);
         ExportResultList(window_, kExportHtmlCommand);
         const bool failed = FileFaultCount.services == 0;
-        ResetFilesStateForTests();
+        ClearFileFaults();
         EXPECT_TRUE(ScriptFinished());
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_.Path())) {

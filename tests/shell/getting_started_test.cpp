@@ -91,10 +91,6 @@ class GettingStartedTest : public MainWindowTest {
         MainWindowTest::SetUp();
         SetExecutablePathForTests(WidePath(*folder_ / "wordferret").c_str());
     }
-    void TearDown() override {
-        ResetSystemStateForTests();
-        MainWindowTest::TearDown();
-    }
     void ShowHelp() {
         PostMessage(window_, WM_COMMAND, MAKEWPARAM(kGettingStartedCommand, 0), 0);
         RunUntilIdle();

@@ -149,8 +149,6 @@ class LongSessionTest : public MainWindowTest {
     void TearDown() override {
         SetHeadlessIdleHook(nullptr);
         MainWindowTest::TearDown();
-        ResetSystemStateForTests();
-        ResetSettingsStateForTests();
     }
 
     // The settings file beside the program names the sample dictionary.

@@ -2,13 +2,12 @@
 
 #include <cstdlib>
 
-#include "core/core_state_reset.h"
 #include "core/pattern.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "platform/backends/headless.h"
-#include "platform/shell/gui_reset.h"
 #include "platform/shell/single_instance.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/window.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
@@ -24,11 +23,7 @@ void MainWindowTest::SetUp() {
     // The start-up tests drive the handheld layout unless a test asks for
     // the desktop one.
     setenv("WF_LAYOUT", "handheld", 0);
-    ResetGuiStateForTests();
-    ResetCoreStateForTests();
-    ResetSettingsStateForTests();
-    ResetViewStateForTests();
-    ResetShellStateForTests();
+    ResetProgramStateForTests();
     FontSize = 12;
 }
 
@@ -37,8 +32,7 @@ void MainWindowTest::TearDown() {
     if (IsWindow(window_)) {
         DestroyWindow(window_);
     }
-    ResetViewStateForTests();
-    ResetShellStateForTests();
+    ResetProgramStateForTests();
 }
 
 HWND MainWindowTest::CreateMainWindow() {

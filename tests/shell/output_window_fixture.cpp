@@ -13,8 +13,6 @@ namespace wf::test {
 
 void OutputWindowTest::SetUp() {
     ListWindowTest::SetUp();
-    ResetSettingsStateForTests();
-    ResetFilesStateForTests();
     const std::u16string dictionary = WidePath(dir_ / "de-en.txt");
     std::copy(dictionary.begin(), dictionary.end(), DictionaryPath.begin());
     WriteFileBytes(dir_ / "de-en.txt", "Haus :: house\n");
@@ -23,9 +21,7 @@ void OutputWindowTest::SetUp() {
 
 void OutputWindowTest::TearDown() {
     SetHeadlessIdleHook(nullptr);
-    ResetFilesStateForTests();
     ListWindowTest::TearDown();
-    ResetSettingsStateForTests();
 }
 
 void OutputWindowTest::Script(std::vector<std::function<void()>> steps) {

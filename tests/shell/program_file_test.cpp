@@ -8,6 +8,7 @@
 
 #include "platform/shell/shell_open.h"
 #include "platform/system/executable_path.h"
+#include "platform/system/state_reset.h"
 #include "settings/active_profile.h"
 #include "settings/program_paths.h"
 #include "tests/support/scoped_environment.h"
@@ -25,14 +26,13 @@ class OpenProgramFileTest : public ::testing::Test {
         fs::create_directories(dictionaries_);
         record_ = folder_ / "opened.txt";
         environment_.Set("WF_OPENER_RECORD", record_.string());
+        ResetProgramStateForTests();
         SetShellOpenProgramForTests(WF_SOURCE_DIR "/tests/platform/data/record_args.sh");
         SetExecutablePathForTests(WidePath(program_ / "wordferret").c_str());
-        ResetSettingsStateForTests();
     }
     void TearDown() override {
         SetShellOpenProgramForTests(nullptr);
-        ResetSystemStateForTests();
-        ResetSettingsStateForTests();
+        ResetProgramStateForTests();
     }
 
     // The opener runs on its own; wait for its record.

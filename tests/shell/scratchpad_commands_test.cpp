@@ -232,7 +232,7 @@ TEST_F(ScratchpadCommandsTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
         FailNthFileCall(kFailWrite, nth);
         EXPECT_EQ(AppendSelectionToScratchpad(window_, 0), 1);
         const bool failed = FileFaultCount.services == 0;  // the countdown went off
-        ResetFilesStateForTests();
+        ClearFileFaults();
         if (!failed) {
             EXPECT_EQ(ReadFileBytes(Pad()), before + "Haus :: house\r\n") << nth;
             continue;

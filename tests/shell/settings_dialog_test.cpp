@@ -28,6 +28,7 @@
 #include "platform/files/file_faults.h"
 #include "platform/shell/shell_open.h"
 #include "platform/system/executable_path.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -138,8 +139,6 @@ class SettingsDialogTest : public MainWindowTest {
     void TearDown() override {
         FailingFileServices = 0;
         MainWindowTest::TearDown();
-        ResetSystemStateForTests();
-        ResetSettingsStateForTests();
     }
 
     fs::path SettingsFile() const { return *folder_ / "wordferret.ini"; }
@@ -157,7 +156,7 @@ class SettingsDialogTest : public MainWindowTest {
     }
     // The start-up read again, on a new settings file, for the same window.
     void Restart(std::string_view settings) {
-        ResetSettingsStateForTests();
+        RestoreDefaults(ProgramSettings);
         if (!settings.empty()) {
             WriteFileBytes(SettingsFile(), settings);
         }
@@ -438,7 +437,7 @@ TEST_F(SettingsDialogTest, OnAFirstStartTheChooserOffersTheSystemWordList) {
     SetExecutablePathForTests(WidePath(*folder_ / "prefix/bin/wordferret").c_str());
     const std::u16string list = WidePath(*folder_ / "trans/de-en");
     const std::u16string listFolder = WidePath(*folder_ / "trans") + u"/";
-    ResetSettingsStateForTests();
+    RestoreDefaults(ProgramSettings);
     SetSystemWordListForTests(list.c_str(), listFolder.c_str());
     InitSettings(u"");
     CreateMainWindow();

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/core_state_reset.h"
 #include "core/search_options.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
 
 class InterfaceTextsTest : public testing::Test {
   protected:
-    void TearDown() override { ResetCoreStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
 };
 
 TEST_F(InterfaceTextsTest, LanguageBitSelectsTheSlotAtFetchTime) {

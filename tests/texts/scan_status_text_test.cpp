@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/core_state_reset.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
 
 class ScanStatusTextTest : public testing::Test {
   protected:
-    void TearDown() override { ResetCoreStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
     static std::u16string Shown() { return StatusText.data(); }
 };
 

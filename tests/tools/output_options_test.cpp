@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/core_state_reset.h"
 #include "core/result_buffer.h"
 #include "core/shared_buffers.h"
+#include "platform/system/state_reset.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_folder_fixture.h"
@@ -112,7 +112,7 @@ TEST_F(OutputOptionsTest, AFullResultBufferEndsTheListAsInTheWindow) {
     }
     test::WriteFileBytes(dir_ / "de-en.txt", dictionary);
     // The scan hands each hit on with its match marked.
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     int fit = 0;
     const std::string marked = "\x07w\x07" + line.substr(1);
     std::copy(marked.begin(), marked.end(), LineBuffer.begin());
@@ -120,7 +120,7 @@ TEST_F(OutputOptionsTest, AFullResultBufferEndsTheListAsInTheWindow) {
     while (fit < 700 && AppendResultEntry(fit & 1, false) == 1) {
         ++fit;
     }
-    ResetCoreStateForTests();
+    ResetProgramStateForTests();
     ASSERT_LT(fit, 700);
 
     const test::ProcessResult result = Run({"-m", "0", "--export-csv", Path("full.csv"), "w"});

@@ -1,12 +1,11 @@
 #include "tests/view/list_window_fixture.h"
 
-#include "core/core_state_reset.h"
 #include "core/result_buffer.h"
 #include "platform/backends/headless.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/drawing/gdi_objects.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -32,9 +31,7 @@ LRESULT ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 void ListWindowTest::SetUp() {
-    ResetGuiStateForTests();
-    ResetCoreStateForTests();
-    ResetViewStateForTests();
+    ResetProgramStateForTests();
     RegisterControlClasses();
     WindowClass windowClass;
     windowClass.procedure = ListWindowProc;
@@ -56,7 +53,7 @@ void ListWindowTest::TearDown() {
     if (IsWindow(window_)) {
         DestroyWindow(window_);  // the scroll bar with it
     }
-    ResetViewStateForTests();
+    ResetProgramStateForTests();
 }
 
 HWND ListWindowTest::MakeWindow(int width, int height) {

@@ -9,7 +9,7 @@
 #include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu.h"
 #include "platform/shell/clipboard.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -33,10 +33,7 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ControlsTest::SetUp() {
-    ResetGuiStateForTests();
-    ResetMenusForTests();
-    ResetDialogResourcesForTests();
-    ResetMenuBarResourcesForTests();
+    ResetProgramStateForTests();
     RegisterControlClasses();
     Notices.clear();
     ASSERT_TRUE(RegisterClass({0, ParentProc, GetStockObject(WHITE_BRUSH), u"TestParent"}));

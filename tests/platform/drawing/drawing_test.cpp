@@ -11,6 +11,7 @@
 #include "platform/drawing/owned_gdi_object.h"
 #include "platform/fonts/test_font.h"
 #include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -24,6 +25,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 class DrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetProgramStateForTests();
+        // A screen no larger than the canvas, so that every pixel is checked.
         ResetGuiStateForTests({200, 100});
         ASSERT_TRUE(RegisterClass({0, DefWindowProc, GetStockObject(WHITE_BRUSH), u"Canvas"}));
         window_ = CreateWindow(u"Canvas", u"", WS_VISIBLE, 0, 0, 200, 100, {}, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/file_faults.h"
+#include "platform/system/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf {
@@ -13,7 +14,7 @@ namespace {
 
 class ByteStreamTest : public testing::Test {
   protected:
-    void TearDown() override { ResetFilesStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
     test::TempDir dir_;
 };
 
@@ -123,7 +124,7 @@ TEST_F(ByteStreamTest, ACountdownFailsTheNthCallAndOptionallyEveryLaterOne) {
             opened += stream.Open(path.c_str(), mode) ? 'y' : 'n';
         }
         EXPECT_EQ(opened, c.opened);
-        ResetFilesStateForTests();
+        ClearFileFaults();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/files/file_faults.h"
+#include "platform/system/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 class FileSystemTest : public testing::Test {
   protected:
-    void TearDown() override { ResetFilesStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
     std::u16string Wide(std::string_view name) const { return test::WidePath(dir_ / name); }
     test::TempDir dir_;
 };

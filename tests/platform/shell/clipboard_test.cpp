@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 
 namespace wf {
 namespace {
@@ -18,7 +18,7 @@ void* Block(const std::u16string& text) {
 
 class ClipboardTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetGuiStateForTests(); }
+    void SetUp() override { ResetProgramStateForTests(); }
 };
 
 TEST_F(ClipboardTest, SetThenGetUnicodeText) {

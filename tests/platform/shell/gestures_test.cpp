@@ -4,7 +4,7 @@
 #include "platform/backends/headless.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/shell/gestures.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -30,7 +30,7 @@ LRESULT GestureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class GestureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetGuiStateForTests();
+        ResetProgramStateForTests();
         ASSERT_TRUE(RegisterClass({0, GestureProc, GetStockObject(WHITE_BRUSH), u"Gesture"}));
         ASSERT_TRUE(CreateWindow(u"Gesture", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, {}, 0));

@@ -20,7 +20,7 @@
 
 #include "platform/backends/headless.h"
 #include "platform/drawing/gdi_objects.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -92,7 +92,7 @@ class SingleInstanceTest : public ::testing::Test {
         fs::permissions(runtime_, fs::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         setenv("WF_BACKEND", "headless", 1);
-        ResetGuiStateForTests();
+        ResetProgramStateForTests();
         SetInstanceSharingForTests(true);
         EnableSingleInstance(kActivationCommand);
         EnableHandedLookups(kLookupCommand);
@@ -285,7 +285,7 @@ TEST_F(SingleInstanceTest, ALiveListenerIsKeptAndAStaleSocketReplaced) {
 }
 
 TEST_F(SingleInstanceTest, TestProcessesDoNotFindEachOther) {
-    ResetGuiStateForTests();               // as every other GUI test does
+    ResetProgramStateForTests();           // as every other GUI test does
     EXPECT_EQ(InHelper({"handover"}), 2);  // our listener is gone
     EXPECT_FALSE(FindRunningInstance(u"WfInstanceTest"));
     EXPECT_FALSE(ListenForSecondStart(CreateWindow(u"WfInstanceTest", u"", 0, 0, 0, 1, 1, {}, 0)));

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/backends/headless.h"
-#include "platform/shell/gui_reset.h"
 #include "platform/system/abrupt_end.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -53,7 +53,7 @@ TEST_F(StopSignalsTest, EachStopSignalBecomesACloseRequestForTheOldestWindow) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         EXPECT_EXIT(
             {
-                ResetGuiStateForTests();
+                ResetProgramStateForTests();
                 RegisterClass({0, ReportCloseProc, {}, u"Closing"});
                 CreateWindow(u"Closing", u"older", WS_VISIBLE, 0, 0, 50, 50, {}, 0);
                 CreateWindow(u"Closing", u"younger", WS_VISIBLE, 0, 0, 50, 50, {}, 0);
@@ -73,7 +73,7 @@ TEST_F(StopSignalsTest, EachStopSignalBecomesACloseRequestForTheOldestWindow) {
 TEST_F(StopSignalsTest, ARequestWaitsForAWindowToClose) {
     EXPECT_EXIT(
         {
-            ResetGuiStateForTests();
+            ResetProgramStateForTests();
             WatchStopSignals();
             kill(getpid(), SIGTERM);
             WaitForStopRequest();

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/system/state_reset.h"
 #include "tests/support/temp_dir.h"
 
 namespace wf {
@@ -12,7 +13,7 @@ namespace {
 
 class ExecutablePathTest : public testing::Test {
   protected:
-    void TearDown() override { ResetSystemStateForTests(); }
+    void TearDown() override { ResetProgramStateForTests(); }
 };
 
 TEST_F(ExecutablePathTest, ReportsTheRunningTestBinary) {

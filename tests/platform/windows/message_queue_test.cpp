@@ -7,7 +7,7 @@
 #include "platform/backends/headless.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/paint.h"
@@ -35,7 +35,7 @@ LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class MessageQueueTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetGuiStateForTests();
+        ResetProgramStateForTests();
         Log.clear();
         LogPaint = true;
         ASSERT_TRUE(RegisterClass(

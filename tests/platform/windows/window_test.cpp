@@ -7,7 +7,7 @@
 #include "platform/backends/screen.h"
 #include "platform/drawing/device_context.h"
 #include "platform/drawing/gdi_objects.h"
-#include "platform/shell/gui_reset.h"
+#include "platform/system/state_reset.h"
 #include "platform/windows/default_proc.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/paint.h"
@@ -32,7 +32,7 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetGuiStateForTests();
+        ResetProgramStateForTests();
         Log.clear();
         ASSERT_TRUE(RegisterClass({0, RecordingProc, GetStockObject(WHITE_BRUSH), u"Main"}));
         main_ = CreateWindow(u"Main", u"Main", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
