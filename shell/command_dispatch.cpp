@@ -1,5 +1,7 @@
 #include "shell/command_dispatch.h"
 
+#include <optional>
+
 #include "core/result_buffer.h"
 #include "core/scan_state.h"
 #include "core/search_options.h"
@@ -17,6 +19,7 @@
 #include "shell/getting_started.h"
 #include "shell/lookup_command.h"
 #include "shell/main_window.h"
+#include "shell/modal_guard.h"
 #include "shell/scan_dictionary.h"
 #include "shell/scratchpad_commands.h"
 #include "shell/search_bar.h"
@@ -86,14 +89,13 @@ void RunSearchDialog(HWND window, const char16_t* dialogText) {
     if (dialogText[0] != 0) {
         ShowStatusText(window, dialogText);
     }
-    AppFlags |= kModalGuard;
+    const ModalGuard guard;
     if (DialogBoxParam(kSearchDialogId, window, SearchDialogProc, 0) == 1) {
         ClearResultList(window, 0);
         ScanDictionary(window);
     } else {
         StatusText = SavedStatusText;
     }
-    AppFlags &= ~kModalGuard;
 }
 
 // The Search button reads "Cancel" while a scan runs.
@@ -135,10 +137,9 @@ void SearchBarCommand(HWND window, int /*id*/) {
         return;
     }
     while (TakeSearchBarRequest(window)) {
-        AppFlags |= kModalGuard;
+        const ModalGuard guard;
         ClearResultList(window, 0);
         ScanDictionary(window);
-        AppFlags &= ~kModalGuard;
     }
     SaveDesktopState();
 }
@@ -232,23 +233,22 @@ LRESULT DispatchCommand(HWND window, int id, LPARAM lParam, int notificationCode
     if (IsRefused(route->refusedWhen)) {
         return 0;
     }
+    std::optional<ModalGuard> guard;
     if (route->holdsModalGuard) {
-        AppFlags |= kModalGuard;
+        guard.emplace();
     }
     route->handler(window, id);
-    if (route->holdsModalGuard) {
-        AppFlags &= ~kModalGuard;
-    }
     return 0;
 }
 
 void RunSettingsCommand(HWND window, DLGPROC settingsDialogProc, bool (*startActionRequested)()) {
-    AppFlags |= kModalGuard;
-    DialogBoxParam(kSettingsDialogId, window, settingsDialogProc, 0);
-    AppFlags &= ~kModalGuard;
-    // Saving the settings always empties the list; an unsaved dialog leaves
-    // the hits and the fonts as they were.
-    if (ResultBuffer[0] == 0) {
+    INT_PTR result = kSettingsCancelled;
+    {
+        const ModalGuard guard;
+        result = DialogBoxParam(kSettingsDialogId, window, settingsDialogProc, 0);
+    }
+    // A cancelled dialog leaves the hits and the fonts as they were.
+    if (result == kSettingsConfirmed) {
         RebuildViewAfterSettings(window);
     }
     if (startActionRequested != nullptr && startActionRequested()) {

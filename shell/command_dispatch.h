@@ -19,8 +19,14 @@ namespace wf {
 // procedure, whose answer it returns.
 LRESULT DispatchCommand(HWND window, int id, LPARAM lParam, int notificationCode);
 
+// What the settings dialog ends with: confirmed, the save has run (written
+// or refused, either way the list is empty and the profile reloaded), or
+// cancelled with nothing changed.
+inline constexpr INT_PTR kSettingsCancelled = 0;
+inline constexpr INT_PTR kSettingsConfirmed = 1;
+
 // The Settings command around the settings dialog's procedure: the dialog
-// under the modal guard; afterwards, when saving left the list empty, the
+// under the modal guard; afterwards, when it ended kSettingsConfirmed, the
 // fonts, status line, scroll bar and menu texts rebuilt in the (possibly
 // new) size and language; then the start action when `startActionRequested`
 // says the dialog asked for it.

@@ -2,6 +2,7 @@
 
 #include "core/pattern.h"
 #include "core/search_options.h"
+#include "shell/modal_guard.h"
 #include "shell/search_bar.h"
 #include "shell/search_history.h"
 #include "view/result_painting.h"
@@ -14,10 +15,8 @@ ScanSummary RunHandedSearch(HWND window, std::u16string_view expression) {
     SetSearchFieldText(SearchHistory[0].data());
     PreparePattern((AppFlags & kCaseSensitive) != 0);
     ClearResultList(window, 0);
-    AppFlags |= kModalGuard;
-    const ScanSummary summary = ScanDictionary(window);
-    AppFlags &= ~kModalGuard;
-    return summary;
+    const ModalGuard guard;
+    return ScanDictionary(window);
 }
 
 }  // namespace wf

@@ -145,13 +145,14 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
     if (wParam == MAKEWPARAM(kSettingsFontSizeFieldId, EN_CHANGE)) {
         ApplyFontSizeRule(dialog);
     }
-    const INT_PTR closes = SettingsCommand(dialog, static_cast<std::uint32_t>(wParam));
-    if (closes == 1) {
-        InstallEditMenu(dialog, kSettingsEditFields.data(),
-                        -static_cast<int>(kSettingsEditFields.size()));
-        EndDialog(dialog, 0);
+    const INT_PTR result = SettingsCommand(dialog, static_cast<std::uint32_t>(wParam));
+    if (result == kSettingsStaysOpen) {
+        return 0;
     }
-    return closes;
+    InstallEditMenu(dialog, kSettingsEditFields.data(),
+                    -static_cast<int>(kSettingsEditFields.size()));
+    EndDialog(dialog, result);
+    return 1;
 }
 
 // The hint is drawn in dark blue when it leads somewhere: to the ReadMe of
@@ -262,24 +263,24 @@ INT_PTR SettingsCommand(HWND dialog, std::uint32_t command) {
     switch (command) {
         case kBackToListButtonId:
             SendDlgItemMessage(dialog, kSettingsTabsId, TCM_SETCURFOCUS, 0, 0);
-            return 0;
+            return kSettingsStaysOpen;
         case kAddCommand: {
             ReadSettingsFields(dialog, SettingsDialogFields);
             AddDictionaryFile(dialog, StoreBeforeAdd(SettingsDialogFields));
-            return 0;
+            return kSettingsStaysOpen;
         }
         case kDeleteCommand:
         case kSelectCommand:
             ChangeEntry(dialog, command);
-            return 0;
+            return kSettingsStaysOpen;
         case kConfirmCommand:
         case kDoubleTapCommand:
             Confirm(dialog, command);
-            return 1;
+            return kSettingsConfirmed;
         case IDCANCEL:
-            return 1;
+            return kSettingsCancelled;
         default:
-            return 0;
+            return kSettingsStaysOpen;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/dialogs/dialog.h"
 #include "platform/windows/handles.h"
+#include "shell/command_dispatch.h"
 
 namespace wf {
 
@@ -16,7 +17,9 @@ INT_PTR SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 // Fills the controls and the editing state when the dialog opens.
 void InitSettingsDialog(HWND dialog);
 
-// A command word of the dialog: 1 when it closes the dialog, else 0.
+// A command word of the dialog: kSettingsConfirmed or kSettingsCancelled
+// when it closes the dialog with that end result, else kSettingsStaysOpen.
+inline constexpr INT_PTR kSettingsStaysOpen = -1;
 INT_PTR SettingsCommand(HWND dialog, std::uint32_t command);
 
 // The main window's File > Settings: the dialog, then the rebuild of the

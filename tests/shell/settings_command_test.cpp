@@ -47,7 +47,7 @@ INT_PTR StandInSettingsDialog(HWND dialog, UINT message, WPARAM, LPARAM) {
         FontSize = Effect.fontSize;
         ProfileFlags = Effect.german ? (ProfileFlags | kGermanUi) : (ProfileFlags & ~kGermanUi);
     }
-    EndDialog(dialog, 1);
+    EndDialog(dialog, Effect.saves ? kSettingsConfirmed : kSettingsCancelled);
     return 1;
 }
 
