@@ -1,6 +1,7 @@
 #include "shell/message_pump.h"
 
 #include "core/scan_state.h"
+#include "platform/menubar/menu_bar.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "resources/command_ids.h"
@@ -24,7 +25,7 @@ void PumpMessages() {
             PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
             return;
         }
-        if (IsSearchBarMessage(&msg)) {
+        if (TranslateMenuBarKey(&msg) || IsSearchBarMessage(&msg)) {
             continue;
         }
         TranslateMessage(&msg);

@@ -2,6 +2,7 @@
 
 #include "core/search_options.h"
 #include "platform/backends/backend.h"
+#include "platform/menubar/menu_bar.h"
 #include "platform/shell/single_instance.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
@@ -93,7 +94,7 @@ void PostStartAction(HWND window) {
 int RunMessageLoop() {
     MSG msg;
     while (GetMessage(&msg) != 0) {
-        if (IsSearchBarMessage(&msg)) {
+        if (TranslateMenuBarKey(&msg) || IsSearchBarMessage(&msg)) {
             continue;
         }
         TranslateMessage(&msg);

@@ -363,6 +363,11 @@ class SdlBackend final : public Backend {
                 }
                 break;
             case SDL_TEXTINPUT: {
+                // Alt with a letter is a menu's key, not text (AltGr, the
+                // right Alt, still types).
+                if ((SDL_GetModState() & KMOD_LALT) != 0) {
+                    break;
+                }
                 std::array<char16_t, 64> units{};
                 const std::size_t bytes = std::strlen(e.text.text);
                 const std::size_t n =

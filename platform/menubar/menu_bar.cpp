@@ -38,6 +38,9 @@ struct MenuBarState {
     bool onTop = false;
 };
 
+// Every bar there is, for the keys that open their menus.
+inline std::vector<HWND> Bars;
+
 MenuBarState* StateOf(HWND hwnd) {
     return WindowStateOf<MenuBarState>(hwnd);
 }
@@ -150,18 +153,62 @@ void SetPressed(HWND hwnd, MenuBarState& s, int index) {
     }
 }
 
-void OpenDropDown(HWND hwnd, MenuBarState& s, int index) {
-    const BarButton& b = s.buttons[static_cast<std::size_t>(index)];
-    // The menu stands on the bar's top edge, or hangs from its bottom edge
-    // when the bar is at the top of the screen.
-    Point corner{b.rect.left, s.onTop ? b.rect.bottom : 0};
-    ClientToScreen(hwnd, &corner);
-    SetPressed(hwnd, s, index);
-    TrackPopupMenu(b.dropdown, TPM_LEFTALIGN | (s.onTop ? TPM_TOPALIGN : TPM_BOTTOMALIGN), corner.x,
-                   corner.y, 0, s.owner, nullptr);
-    if (IsWindow(hwnd)) {
-        SetPressed(hwnd, s, -1);
+bool IsOpenable(const BarButton& b) {
+    return b.dropdown && (b.state & TBSTATE_ENABLED) && !(b.state & TBSTATE_HIDDEN);
+}
+
+// The next button from `index` in `direction` that has a menu to open,
+// round the bar; -1 when none has.
+int NeighbourDropDown(const MenuBarState& s, int index, int direction) {
+    const int count = static_cast<int>(s.buttons.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((index + direction * step) % count + count) % count;
+        if (IsOpenable(s.buttons[static_cast<std::size_t>(i)])) {
+            return i;
+        }
     }
+    return -1;
+}
+
+// Opens the button's menu; Left and Right in it walk on to the menus
+// beside it, as long as the bar lives.
+void OpenDropDown(HWND hwnd, int index, bool fromKeyboard) {
+    MenuBarTracking tracking{fromKeyboard, 0};
+    while (index >= 0) {
+        MenuBarState* s = StateOf(hwnd);
+        if (s == nullptr) {
+            return;
+        }
+        const BarButton& b = s->buttons[static_cast<std::size_t>(index)];
+        // The menu stands on the bar's top edge, or hangs from its bottom
+        // edge when the bar is at the top of the screen.
+        Point corner{b.rect.left, s->onTop ? b.rect.bottom : 0};
+        ClientToScreen(hwnd, &corner);
+        SetPressed(hwnd, *s, index);
+        TrackMenuBarDropDown(b.dropdown,
+                             TPM_LEFTALIGN | (s->onTop ? TPM_TOPALIGN : TPM_BOTTOMALIGN), corner.x,
+                             corner.y, s->owner, &tracking);
+        s = IsWindow(hwnd) ? StateOf(hwnd) : nullptr;
+        if (s == nullptr) {
+            return;
+        }
+        SetPressed(hwnd, *s, -1);
+        index = tracking.neighbour != 0 ? NeighbourDropDown(*s, index, tracking.neighbour) : -1;
+        tracking.fromKeyboard = true;
+    }
+}
+
+// The letter that opens a button with Alt: the one after "&", else the
+// first; 0 when there is none.
+int MnemonicOf(const std::u16string& text) {
+    const std::size_t amp = text.find(u'&');
+    const char16_t unit = amp != std::u16string::npos && amp + 1 < text.size() ? text[amp + 1]
+                          : text.empty()                                       ? 0
+                                                                               : text[0];
+    if (unit >= u'a' && unit <= u'z') {
+        return unit - u'a' + 'A';
+    }
+    return unit >= u'A' && unit <= u'Z' ? unit : 0;
 }
 
 void PenDown(HWND hwnd, MenuBarState& s, Point p) {
@@ -170,7 +217,7 @@ void PenDown(HWND hwnd, MenuBarState& s, Point p) {
         return;
     }
     if (s.buttons[static_cast<std::size_t>(index)].dropdown) {
-        OpenDropDown(hwnd, s, index);
+        OpenDropDown(hwnd, index, false);
         return;
     }
     SetPressed(hwnd, s, index);
@@ -280,6 +327,7 @@ LRESULT MenuBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case SHCMBM_GETMENU:
             return static_cast<LRESULT>(s->menu.ToParam());
         case WM_DESTROY:
+            std::erase(Bars, hwnd);
             DestroyMenu(s->menu);
             TakeWindowState<MenuBarState>(hwnd);
             return 0;
@@ -324,10 +372,54 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
         DestroyMenu(state->menu);
         return false;
     }
+    Bars.push_back(bar);
     LayOutButtons(bar, *GiveWindowState(bar, std::move(state)));
     ShowWindow(bar, SW_SHOWNA);
     info->hwndMB = bar;
     return true;
+}
+
+bool TranslateMenuBarKey(const MSG* msg) {
+    if (msg == nullptr || msg->message != WM_KEYDOWN || IsMenuTracking()) {
+        return false;
+    }
+    const int key = static_cast<int>(msg->wParam);
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const bool plainF10 =
+        key == VK_F10 && !alt && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+    if (!plainF10 && !(alt && key >= 'A' && key <= 'Z')) {
+        return false;
+    }
+    const HWND top = GetTopLevelWindow(msg->hwnd);
+    const std::vector<HWND> bars = Bars;
+    for (const HWND bar : bars) {
+        const MenuBarState* s = StateOf(bar);
+        if (s == nullptr || GetTopLevelWindow(s->owner) != top || !IsWindowVisible(bar)) {
+            continue;
+        }
+        int index = plainF10 ? NeighbourDropDown(*s, -1, 1) : -1;
+        for (std::size_t i = 0; !plainF10 && i < s->buttons.size(); ++i) {
+            const BarButton& b = s->buttons[i];
+            if (!(b.state & TBSTATE_HIDDEN) && MnemonicOf(b.text) == key) {
+                index = static_cast<int>(i);
+                break;
+            }
+        }
+        if (index < 0) {
+            return false;
+        }
+        const BarButton& b = s->buttons[static_cast<std::size_t>(index)];
+        if (!(b.state & TBSTATE_ENABLED)) {
+            return true;  // a greyed button swallows its key
+        }
+        if (b.dropdown) {
+            OpenDropDown(bar, index, true);
+        } else {
+            PostMessage(s->owner, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(b.command), 0), 0);
+        }
+        return true;
+    }
+    return false;
 }
 
 void SetMenuBarOnTop(HWND menuBar, bool onTop) {

@@ -7,7 +7,8 @@
 // button posts WM_COMMAND with its command to the owner; a tap on a
 // drop-down button opens its menu upwards from the button (the owner gets
 // WM_INITMENUPOPUP for it and each sub-menu first) and posts the chosen
-// command. A disabled button does nothing.
+// command; Left and Right in the menu move to the menus beside it. A
+// disabled button does nothing.
 //
 // The program asks the bar with messages: SHCMBM_GETSUBMENU (lParam the
 // button's command) for a drop-down menu, TB_GETBUTTONINFO and
@@ -20,6 +21,7 @@
 #include "platform/menubar/menu_bar_resource.h"
 #include "platform/menus/menu.h"
 #include "platform/windows/handles.h"
+#include "platform/windows/messages.h"
 
 namespace wf {
 
@@ -76,5 +78,13 @@ HMENU SHMenuBar_GetMenu(HWND menuBar, int command);
 // keep their menus, or back at its bottom; a drop-down menu then hangs down
 // from its button. The owner's place is the caller's to fit.
 void SetMenuBarOnTop(HWND menuBar, bool onTop);
+
+// The bar's keys, for the program's message loops to try before they
+// dispatch a message: Alt with a button's letter (the one after "&" in its
+// text, else its first: Alt+F for File) opens that button's menu, or runs a
+// plain button's command; F10 opens the first menu. Opened so, a menu has
+// its first item highlighted; Left and Right in it walk to the menus beside
+// it, Escape closes it. True when the key was the bar's.
+bool TranslateMenuBarKey(const MSG* msg);
 
 }  // namespace wf

@@ -8,6 +8,7 @@
 #include "platform/menus/menu_table.h"
 #include "platform/menus/menu_window.h"
 #include "platform/shell/gestures.h"
+#include "platform/windows/input.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/window.h"
@@ -24,8 +25,12 @@ class Tracker {
   public:
     // A menu opened by a tap-and-hold starts with the pen still down at
     // `at`; that stroke's trembles must not arm the item under it.
-    Tracker(UINT flags, HWND owner, Point at)
-        : flags_(flags), owner_(owner), heldAt_(at), held_(GetKeyState(VK_LBUTTON) < 0) {}
+    Tracker(UINT flags, HWND owner, Point at, MenuBarTracking* bar)
+        : flags_(flags),
+          owner_(owner),
+          bar_(bar),
+          heldAt_(at),
+          held_(GetKeyState(VK_LBUTTON) < 0) {}
 
     bool OpenFirst(HMENU menu, Point at) {
         const Size size = Measure(menu);
@@ -40,7 +45,13 @@ class Tracker {
         } else if (flags_ & TPM_BOTTOMALIGN) {
             p.y -= size.cy;
         }
-        return Open(menu, 0, p, size);
+        if (!Open(menu, 0, p, size)) {
+            return false;
+        }
+        if (bar_ != nullptr && bar_->fromKeyboard) {
+            MoveHot(levels_.back(), 1);
+        }
+        return true;
     }
 
     // Runs until a choice or a cancel; returns the command or 0.
@@ -77,6 +88,7 @@ class Tracker {
         if (GetCapture()) {
             ReleaseCapture();
         }
+        SetHoverWindow({});
     }
 
   private:
@@ -104,6 +116,7 @@ class Tracker {
         level.menu = menu;
         detail::CreateMenuWindow(level, p, GetTopLevelWindow(owner_));
         SetCapture(level.window);
+        SetHoverWindow(level.window);
         return true;
     }
 
@@ -112,6 +125,7 @@ class Tracker {
         levels_.pop_back();
         if (!levels_.empty()) {
             SetCapture(levels_.back().window);
+            SetHoverWindow(levels_.back().window);
         }
     }
 
@@ -243,11 +257,15 @@ class Tracker {
                     MoveHot(levels_.back(), 1);
                 } else if (key == VK_RETURN) {
                     Choose(open, open.hot);
+                } else {
+                    AskForNeighbour(1);
                 }
                 break;
             case VK_LEFT:
                 if (levels_.size() > 1) {
                     CloseDeepest();
+                } else {
+                    AskForNeighbour(-1);
                 }
                 break;
             default:
@@ -255,8 +273,18 @@ class Tracker {
         }
     }
 
+    // A menu bar's drop-down gives Left on its first level and Right on an
+    // item without a sub-menu to the bar, which opens the next menu.
+    void AskForNeighbour(int direction) {
+        if (bar_ != nullptr) {
+            bar_->neighbour = direction;
+            done_ = true;
+        }
+    }
+
     UINT flags_;
     HWND owner_;
+    MenuBarTracking* bar_;
     // A deque keeps each level where it is: the windows point at them.
     std::deque<OpenMenu> levels_;
     Point heldAt_;
@@ -270,11 +298,18 @@ class Tracker {
 
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int /*reserved*/, HWND owner,
                    const Rect* /*exclude*/) {
+    return TrackMenuBarDropDown(menu, flags, x, y, owner, nullptr);
+}
+
+int TrackMenuBarDropDown(HMENU menu, UINT flags, int x, int y, HWND owner, MenuBarTracking* bar) {
+    if (bar != nullptr) {
+        bar->neighbour = 0;
+    }
     if (!IsMenu(menu) || Tracking) {
         return 0;
     }
     Tracking = true;
-    Tracker tracker(flags, owner, {x, y});
+    Tracker tracker(flags, owner, {x, y}, bar);
     UINT chosen = 0;
     if (tracker.OpenFirst(menu, {x, y})) {
         chosen = tracker.Run();

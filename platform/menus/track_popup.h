@@ -6,8 +6,9 @@
 // inside the menu chooses the item under it, so the lift that ends a
 // tap-and-hold does not, nor does it after the held pen trembled within the
 // hold's slop of the point; hovering or tapping a sub-menu item opens that
-// sub-menu beside it. Keys: Up, Down, Right (open), Left (close), Enter,
-// Escape. Greyed items and separators are never chosen.
+// sub-menu beside it; with a mouse the item under the pointer is
+// highlighted as it moves. Keys: Up, Down, Right (open), Left (close),
+// Enter, Escape. Greyed items and separators are never chosen.
 //
 // Before any level opens, the owner gets WM_INITMENUPOPUP (wParam the
 // menu, low word of lParam its position in the parent level, 0 for the
@@ -39,5 +40,15 @@ inline constexpr UINT TPM_RETURNCMD = 0x0100;
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                    const Rect* exclude);
 bool IsMenuTracking();
+
+// A menu bar's drop-down, tracked as TrackPopupMenu does. Opened from the
+// keyboard, its first item is highlighted at once. Left on its first level
+// and Right on an item without a sub-menu end it with nothing chosen and
+// `neighbour` -1 or +1: the bar then opens the menu beside it.
+struct MenuBarTracking {
+    bool fromKeyboard = false;
+    int neighbour = 0;  // out
+};
+int TrackMenuBarDropDown(HMENU menu, UINT flags, int x, int y, HWND owner, MenuBarTracking* bar);
 
 }  // namespace wf

@@ -16,6 +16,8 @@ struct PenState {
 };
 
 inline PenState Pen;
+// Gets the pointer's moves while no button is down (SetHoverWindow).
+inline HWND HoverWindow;
 // Modifier state as the back end last reported it, for the pen flags.
 inline bool ShiftDown = false;
 inline bool ControlDown = false;
@@ -80,6 +82,9 @@ void DeliverPenDown(Point screenPoint, bool rightButton) {
 
 void DeliverPenMove(Point screenPoint) {
     if (!Pen.down) {
+        if (IsWindow(HoverWindow)) {
+            PostPen(HoverWindow, WM_MOUSEMOVE, screenPoint, false);
+        }
         return;
     }
     const HWND target = GetCapture() ? GetCapture() : Pen.owner;
@@ -160,8 +165,13 @@ bool DeliverCloseRequest() {
     return oldest && PostMessage(oldest, WM_CLOSE, 0, 0);
 }
 
+void SetHoverWindow(HWND window) {
+    HoverWindow = window;
+}
+
 void ResetInputState() {
     Pen = {};
+    HoverWindow = HWND{};
     ShiftDown = false;
     ControlDown = false;
 }

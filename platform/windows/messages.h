@@ -117,6 +117,7 @@ inline constexpr int VK_INSERT = 0x2D;
 inline constexpr int VK_DELETE = 0x2E;
 inline constexpr int VK_F1 = 0x70;
 inline constexpr int VK_F4 = 0x73;
+inline constexpr int VK_F10 = 0x79;
 
 // ---- Scroll codes (low word of wParam of WM_VSCROLL) -----------------------
 inline constexpr int SB_LINEUP = 0;

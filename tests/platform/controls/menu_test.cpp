@@ -7,6 +7,7 @@
 
 #include "controls_fixture.h"
 #include "platform/backends/headless.h"
+#include "platform/controls/control_support.h"
 #include "platform/menubar/menu_bar.h"
 #include "platform/menus/menu.h"
 #include "platform/menus/menu_resource.h"
@@ -326,6 +327,143 @@ TEST_F(MenuBarTest, ButtonInformationIsReadAndWrittenBack) {
 // A window of the default size fitted above its bar, as the main window
 // is, stays fitted when the screen is resized: the bar's height follows the
 // interface font, which follows the screen's width.
+// The keys a desktop program's menu bar answers, as the program's message
+// loop hands them over. A second drop-down, Edit, to walk to.
+constexpr std::array<MenuResourceItem, 2> kEdit{
+    {{MF_STRING, 6011, u"Undo"}, {MF_STRING, 6012, u"Redo"}}};
+constexpr std::array<MenuResourceItem, 3> kTwoMenusMenu{
+    {{MF_STRING, 0, u"File", kFile}, {MF_STRING, 6007, u"Search"}, {MF_STRING, 0, u"Edit", kEdit}}};
+constexpr std::array<MenuBarButtonResource, 3> kTwoMenusButtons{{
+    {6001, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, 12001, u"File", 0},
+    {6007, TBSTATE_ENABLED, TBSTYLE_BUTTON | TBSTYLE_AUTOSIZE, 12002, u"&Search", -1},
+    {6010, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, 12003, u"Edit", 2},
+}};
+constexpr MenuBarResource kTwoMenus{2003, kTwoMenusMenu, kTwoMenusButtons};
+
+class MenuBarKeysTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        ASSERT_TRUE(RegisterMenuBarResource(&kTwoMenus));
+        SHMENUBARINFO info;
+        info.hwndParent = parent_;
+        info.nToolBarId = 2003;
+        ASSERT_TRUE(SHCreateMenuBar(&info));
+        bar_ = info.hwndMB;
+        SetActiveWindow(parent_);
+        SetFocus(parent_);
+        RunUntilIdle();
+        Notices.clear();
+    }
+    // Hands a key to the bar as the message loop would, Alt held or not.
+    bool Key(int key, bool alt) {
+        if (alt) {
+            InjectKeyDown(VK_MENU);
+            RunUntilIdle();
+        }
+        const MSG msg{parent_, WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0};
+        const bool taken = TranslateMenuBarKey(&msg);
+        if (alt) {
+            InjectKeyUp(VK_MENU);
+        }
+        RunUntilIdle();
+        return taken;
+    }
+    std::vector<WPARAM> Commands() const {
+        std::vector<WPARAM> commands;
+        for (const auto& notice : Of(WM_COMMAND)) {
+            commands.push_back(notice.wParam);
+        }
+        return commands;
+    }
+    static bool RowIsHot(int rowTop) {
+        const Point p = Row(rowTop);
+        return ReadScreenPixel(p.x - 15, p.y) == GetSysColor(COLOR_HIGHLIGHT);
+    }
+    HWND bar_;
+};
+
+TEST_F(MenuBarKeysTest, AltWithALetterOpensItsMenuWithTheFirstItemHighlighted) {
+    bool firstHot = false;
+    bool exitHot = true;
+    Script({[&] {
+        firstHot = RowIsHot(0);
+        exitHot = RowIsHot(24 + 8);
+        InjectKeyPress(VK_DOWN);  // over the separator to Exit
+        InjectKeyPress(VK_RETURN);
+    }});
+    EXPECT_TRUE(Key('F', true));
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_TRUE(firstHot);
+    EXPECT_FALSE(exitHot);
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{6002});
+}
+
+TEST_F(MenuBarKeysTest, TheLetterAfterTheAmpersandOrTheFirstNamesAButton) {
+    EXPECT_TRUE(Key('S', true));  // "&Search", a plain button: its command
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{6007});
+    EXPECT_FALSE(Key('X', true)) << "no button has X";
+    EXPECT_FALSE(Key('F', false)) << "without Alt F is a letter";
+    EXPECT_FALSE(Key(VK_F1, false));
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{6007});
+}
+
+TEST_F(MenuBarKeysTest, F10OpensTheFirstMenuAndEscapeClosesIt) {
+    bool open = false;
+    Script({[&] {
+        open = GetActiveOrTopMenu() && RowIsHot(0);
+        InjectKeyPress(VK_ESCAPE);
+    }});
+    EXPECT_TRUE(Key(VK_F10, false));
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(GetActiveOrTopMenu());
+    EXPECT_TRUE(Commands().empty());
+}
+
+// Right past a sub-menu's items and Left on a first level walk the bar's
+// drop-downs round, over the plain button between them.
+TEST_F(MenuBarKeysTest, TheArrowsWalkToTheMenusBesideIt) {
+    Script({[] {
+                InjectKeyPress(VK_RIGHT);  // File's Help opens its sub-menu
+                InjectKeyPress(VK_RIGHT);  // About has none: on to Edit
+            },
+            [] { InjectKeyPress(VK_DOWN); },  // Redo
+            [] { InjectKeyPress(VK_RETURN); }});
+    EXPECT_TRUE(Key(VK_F10, false));
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{6012});
+
+    Notices.clear();
+    Script({[] { InjectKeyPress(VK_LEFT); },  // from File round to Edit
+            [] { InjectKeyPress(VK_LEFT); },  // back to File
+            [] { InjectKeyPress(VK_UP); },    // Exit, from the first item upwards
+            [] { InjectKeyPress(VK_RETURN); }});
+    EXPECT_TRUE(Key('F', true));
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{6002});
+}
+
+// A mouse over an open menu highlights the item under it, no button down.
+TEST_F(MenuBarKeysTest, ThePointerOverAnItemHighlightsIt) {
+    bool before = true;
+    bool after = false;
+    Script({[&] {
+                before = RowIsHot(24 + 8);
+                InjectPenMove(Row(24 + 8));
+            },
+            [&] {
+                after = RowIsHot(24 + 8);
+                InjectKeyPress(VK_ESCAPE);
+            }});
+    Rect bar;
+    GetWindowRect(bar_, &bar);
+    InjectTap({bar.left + 10, bar.top + bar.Height() / 2});  // File
+    RunUntilIdle();
+    EXPECT_TRUE(ScriptFinished());
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+}
+
 class MenuBarResizeTest : public ControlsTest, public ::testing::WithParamInterface<Size> {};
 
 TEST_P(MenuBarResizeTest, TheWindowFittedAboveTheBarStaysFittedAfterAResize) {
