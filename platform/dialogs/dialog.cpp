@@ -256,6 +256,9 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialogTemplate, HWND owner, DLGPROC procedure,
                                LPARAM param) {
+    // Whatever had the keyboard gets it back afterwards: a field a prompt
+    // interrupted takes the next keys again.
+    const HWND focusBefore = GetFocus();
     DialogState state;
     const HWND dialog = CreateDialogWindow(dialogTemplate, owner, procedure, param, state);
     if (!dialog) {
@@ -288,6 +291,7 @@ INT_PTR DialogBoxIndirectParam(const DialogTemplate& dialogTemplate, HWND owner,
     if (IsWindow(owner)) {
         SetActiveWindow(GetTopLevelWindow(owner));
     }
+    RestoreFocus(focusBefore);
     DeleteObject(state.font);
     return state.ended ? state.result : 0;
 }

@@ -308,6 +308,7 @@ int TrackMenuBarDropDown(HMENU menu, UINT flags, int x, int y, HWND owner, MenuB
     if (!IsMenu(menu) || Tracking) {
         return 0;
     }
+    const HWND focusBefore = GetFocus();
     Tracking = true;
     Tracker tracker(flags, owner, {x, y}, bar);
     UINT chosen = 0;
@@ -316,6 +317,7 @@ int TrackMenuBarDropDown(HMENU menu, UINT flags, int x, int y, HWND owner, MenuB
     }
     tracker.CloseAll();
     Tracking = false;
+    RestoreFocus(focusBefore);
     if (flags & TPM_RETURNCMD) {
         return static_cast<int>(chosen);
     }

@@ -198,6 +198,11 @@ HWND SetCapture(HWND hwnd);
 bool ReleaseCapture();
 HWND GetCapture();
 
+// Gives the focus back to `window` after a modal dialog, message box or
+// menu took the keyboard: only when it still lives, shows, takes input and
+// belongs to the active window.
+void RestoreFocus(HWND window);
+
 // ---- Screen ----------------------------------------------------------------------
 Size GetScreenSize();
 // The width the interface's sizes (its font, the scroll bars, the menu bar)

@@ -211,6 +211,13 @@ Size GetScreenSize() {
     return Windows.screen;
 }
 
+void RestoreFocus(HWND window) {
+    if (IsWindow(window) && window != GetFocus() && IsWindowVisible(window) &&
+        IsWindowEnabled(window) && GetTopLevelWindow(window) == GetActiveWindow()) {
+        SetFocus(window);
+    }
+}
+
 int GetInterfaceWidth() {
     ActiveBackend();  // the back end may fix the width
     return Windows.interfaceWidth > 0 ? Windows.interfaceWidth : Windows.screen.cx;

@@ -478,6 +478,39 @@ TEST_F(DialogTest, AMessageBoxAnswersWhichButtonWasTapped) {
     EXPECT_TRUE(IsWindowEnabled(parent_));
 }
 
+// A prompt over a field (the overwrite question over the export's Name
+// field): after the answer the field has the keyboard again, whether a key
+// or a tap answered.
+TEST_F(DialogTest, TheFocusReturnsToTheFieldAfterAMessageBox) {
+    const HWND field = CreateWindow(kEditClass, u"name", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10,
+                                    200, 24, parent_, 4001);
+    ASSERT_TRUE(field);
+    SetActiveWindow(parent_);
+    for (const bool byKey : {true, false}) {
+        SetFocus(field);
+        Script({[byKey] {
+            if (byKey) {
+                InjectKeyPress(VK_ESCAPE);
+            } else {
+                InjectTap(At(Item(IDNO)));
+            }
+        }});
+        EXPECT_EQ(MessageBox(parent_, u"Replace it?", u"Wordferret", MB_YESNO), IDNO);
+        RunUntilIdle();
+        EXPECT_EQ(GetFocus(), field) << (byKey ? "key" : "tap");
+        EXPECT_EQ(GetActiveWindow(), parent_);
+    }
+    // Gone or hidden meanwhile: the focus stays where the owner put it.
+    SetFocus(field);
+    Script({[field] {
+        ShowWindow(field, SW_HIDE);
+        InjectKeyPress(VK_ESCAPE);
+    }});
+    MessageBox(parent_, u"Replace it?", u"Wordferret", MB_YESNO);
+    RunUntilIdle();
+    EXPECT_NE(GetFocus(), field);
+}
+
 TEST_F(DialogTest, ArrowsMoveTheFocusBetweenTheButtonsOfAMessageBox) {
     struct Case {
         std::vector<int> keys;
