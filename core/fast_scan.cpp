@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "core/candidate_search.h"
 #include "core/core_state.h"
@@ -11,6 +12,7 @@
 #include "core/scan_byte_classes.h"
 #include "core/scan_state.h"
 #include "core/shared_buffers.h"
+#include "core/tolerant_filter.h"
 
 namespace wf {
 
@@ -29,8 +31,13 @@ constexpr int kNeedsAssembly = -1;
 
 class FastBlockScanner {
   public:
-    FastBlockScanner(LineAssembler& assembler, const ScanOptions& options, bool wantsHitText)
-        : assembler_(assembler), options_(options), search_(options), wantsHitText_(wantsHitText) {}
+    FastBlockScanner(LineAssembler& assembler, const ScanOptions& options, bool wantsHitText,
+                     TolerantFilter* filter)
+        : assembler_(assembler),
+          options_(options),
+          search_(options),
+          filter_(filter),
+          wantsHitText_(wantsHitText) {}
 
     // The block the next ScanBlock calls look at, until the next UseBlock.
     void UseBlock(const std::uint8_t* block) { block_ = block; }
@@ -48,6 +55,9 @@ class FastBlockScanner {
     // Judges the line bytes[0 .. lineFeed - 1] if it is plain; false when the
     // line assembly must take it.
     bool JudgeLine(const std::uint8_t* bytes, int lineFeed, int from);
+    // With errors allowed: judges the line if it is stored exactly as read
+    // and is no hit or its text is not wanted.
+    bool JudgeTolerantLine(const std::uint8_t* bytes, int lineFeed);
     // 1 hit, 0 no hit, kNeedsAssembly.
     int JudgeLineWithBlankRuns(const std::uint8_t* bytes, int contentEnd);
     // Writes the stored form of bytes[0 .. contentEnd - 1] into StoredLine;
@@ -61,6 +71,7 @@ class FastBlockScanner {
     LineAssembler& assembler_;
     const ScanOptions& options_;
     CandidateSearch search_;
+    TolerantFilter* filter_;  // with errors allowed, else null
     bool wantsHitText_;
     const std::uint8_t* block_ = nullptr;
     int carriedLength_ = 0;
@@ -68,6 +79,9 @@ class FastBlockScanner {
 };
 
 int FastBlockScanner::ScanBlock(int pos, int end) {
+    if (filter_ != nullptr) {
+        filter_->StartBlock();
+    }
     if (carriedLength_ > 0) {
         pos = FinishCarriedLine(end);
     }
@@ -82,7 +96,8 @@ int FastBlockScanner::ScanBlock(int pos, int end) {
             continue;
         }
         int lineFeeds = 0;
-        const int candidate = search_.Find(block_, pos, end, &lineFeeds);
+        const int candidate = filter_ != nullptr ? filter_->Find(block_, pos, end, &lineFeeds)
+                                                 : search_.Find(block_, pos, end, &lineFeeds);
         if (lineFeeds > 0) {
             const int lineStart = FindLastLineFeed(block_, pos, candidate) + 1;
             pos = SkipPlainLines(pos, lineStart, lineFeeds);
@@ -175,6 +190,9 @@ int FastBlockScanner::ScanCandidateLine(int lineStart, int candidate, int lineFe
 }
 
 bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int from) {
+    if (filter_ != nullptr) {
+        return JudgeTolerantLine(bytes, lineFeed);
+    }
     int contentEnd = lineFeed;
     if (contentEnd > 0 && bytes[contentEnd - 1] == kCarriageReturnByte) {
         --contentEnd;  // dropped by the assembly, and ends a word as the LF does
@@ -200,6 +218,29 @@ bool FastBlockScanner::JudgeLine(const std::uint8_t* bytes, int lineFeed, int fr
         return true;
     }
     assembler_.FinishJudgedLine(hit == 1);
+    return true;
+}
+
+// A shortened blank run or a dropped byte would change what the file byte
+// after a stored byte is; such lines, and hit lines whose marks are wanted,
+// go through the line assembly, which judges them with the same function.
+bool FastBlockScanner::JudgeTolerantLine(const std::uint8_t* bytes, int lineFeed) {
+    int contentEnd = lineFeed;
+    if (contentEnd > 0 && bytes[contentEnd - 1] == kCarriageReturnByte) {
+        --contentEnd;  // ends a word as the LF does
+    }
+    for (int i = 0; i < contentEnd; ++i) {
+        if (IsUnplainByte(bytes, i, lineFeed + 1, true)) {
+            return false;
+        }
+    }
+    const bool hit =
+        wf::JudgeTolerantLine(bytes, contentEnd, nullptr, *assembler_.Tolerant(), options_, false)
+            .hit;
+    if (hit && wantsHitText_) {
+        return false;
+    }
+    assembler_.FinishJudgedLine(hit);
     return true;
 }
 
@@ -300,7 +341,11 @@ bool JudgePlainLine(const std::uint8_t* line, int length, int from, const ScanOp
 
 void RunFastByteLoop(BlockSupply& blocks, bool lingoPad, LineAssembler& assembler,
                      const ScanOptions& options, bool wantsHitText) {
-    FastBlockScanner scanner(assembler, options, wantsHitText);
+    std::optional<TolerantFilter> filter;
+    if (assembler.Tolerant() != nullptr) {
+        filter.emplace(options, *assembler.Tolerant());
+    }
+    FastBlockScanner scanner(assembler, options, wantsHitText, filter ? &*filter : nullptr);
     int blockLength = 0;
     int blockPosition = 0;
     std::int32_t carry = kLingoPadFirstCarry;

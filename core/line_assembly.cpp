@@ -1,5 +1,6 @@
 #include "core/line_assembly.h"
 
+#include <array>
 #include <cstring>
 
 #include "core/scan_byte_classes.h"
@@ -8,6 +9,26 @@
 #include "core/shared_buffers.h"
 
 namespace wf {
+
+namespace {
+
+// With errors allowed: the byte that followed each stored byte in the file.
+std::array<std::uint8_t, kLineBufferSize> NextFileBytes{};
+
+}  // namespace
+
+LineAssembler::LineAssembler(const ScanOptions& options, ScanSink& sink)
+    : options_(options),
+      sink_(sink),
+      lastUpper_(options.patternLength > 0 ? options.upper[options.patternLength - 1] : 0),
+      lastLower_(options.patternLength > 0 ? options.lower[options.patternLength - 1] : 0),
+      tolerant_(options.allowedErrors > 0),
+      wantsHitText_(sink.WantsHitText()) {
+    if (tolerant_) {
+        PrepareTolerantPattern(options, tolerantPattern_);
+        pendingActive_ = true;
+    }
+}
 
 void LineAssembler::TakeAnyByte(std::uint8_t c) {
     if (commentMode_) {
@@ -30,6 +51,9 @@ void LineAssembler::TakeAnyByte(std::uint8_t c) {
             }
             break;
         case kLineFeedByte:
+            if (tolerant_) {
+                JudgeTolerantLine();
+            }
             EndLine();
             return;
         case kCarriageReturnByte:
@@ -74,6 +98,13 @@ void LineAssembler::CopyStoredBytes(const std::uint8_t* bytes, int count) {
 }
 
 void LineAssembler::DecidePending(std::uint8_t c) {
+    if (tolerant_) {
+        if (lineLength_ > nextBytesNoted_) {
+            NextFileBytes[static_cast<std::size_t>(lineLength_ - 1)] = c;
+            nextBytesNoted_ = lineLength_;
+        }
+        return;
+    }
     pendingActive_ = false;
     if (!AcceptsMatch(LineBuffer.data(), pendingStart_, pendingAfterSeparator_, c, options_)) {
         return;
@@ -115,7 +146,30 @@ void LineAssembler::CheckStoredByte() {
     if (lineLength_ > kMaxStoredLineLength) {
         ScanState = kScanStopRequested;
     }
-    TestMatch();
+    if (!tolerant_) {
+        TestMatch();
+    }
+}
+
+// One marked stretch at most: the verdict's.
+void LineAssembler::JudgeTolerantLine() {
+    std::uint8_t* const line = LineBuffer.data();
+    const TolerantVerdict verdict = wf::JudgeTolerantLine(
+        line, lineLength_, NextFileBytes.data(), tolerantPattern_, options_, wantsHitText_);
+    if (!verdict.hit) {
+        return;
+    }
+    acceptedMatches_ = 1;
+    if (verdict.markStart < 0 || verdict.markEnd <= verdict.markStart) {
+        return;
+    }
+    const int start = verdict.markStart;
+    const int end = verdict.markEnd;
+    std::memmove(line + end + 2, line + end, static_cast<std::size_t>(lineLength_ - end));
+    std::memmove(line + start + 1, line + start, static_cast<std::size_t>(end - start));
+    line[start] = kMarkByte;
+    line[end + 1] = kMarkByte;
+    lineLength_ += 2;
 }
 
 // Compares backwards from the newest byte; marks are skipped without using
@@ -178,6 +232,7 @@ void LineAssembler::EndLine() {
     lineLength_ = 0;
     targetSideSeen_ = false;
     acceptedMatches_ = 0;
+    nextBytesNoted_ = 0;
 }
 
 }  // namespace wf

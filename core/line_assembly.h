@@ -17,6 +17,7 @@
 #include "core/scan_sink.h"
 #include "core/search_options.h"
 #include "core/shared_buffers.h"
+#include "core/tolerant_match.h"
 
 namespace wf {
 
@@ -26,11 +27,7 @@ inline constexpr int kLinesPerProgressReport = 1024;
 
 class LineAssembler {
   public:
-    LineAssembler(const ScanOptions& options, ScanSink& sink)
-        : options_(options),
-          sink_(sink),
-          lastUpper_(options.patternLength > 0 ? options.upper[options.patternLength - 1] : 0),
-          lastLower_(options.patternLength > 0 ? options.lower[options.patternLength - 1] : 0) {}
+    LineAssembler(const ScanOptions& options, ScanSink& sink);
 
     // The common bytes (stored as they are, nothing pending) take the short
     // way; the match test is only entered when the byte can end a match.
@@ -62,9 +59,13 @@ class LineAssembler {
 
     // The state between two lines: nothing stored, nothing pending.
     bool AtLineStart() const {
-        return lineLength_ == 0 && !commentMode_ && !pendingActive_ && !targetSideSeen_ &&
-               acceptedMatches_ == 0;
+        return lineLength_ == 0 && !commentMode_ && pendingActive_ == tolerant_ &&
+               !targetSideSeen_ && acceptedMatches_ == 0;
     }
+
+    // With errors allowed, the pattern the line's end is judged against;
+    // null for the exact search.
+    const TolerantPattern* Tolerant() const { return tolerant_ ? &tolerantPattern_ : nullptr; }
     int LineLength() const { return lineLength_; }
 
     // Ends a line that a faster path has judged without storing it; the
@@ -89,6 +90,7 @@ class LineAssembler {
     void MarkPendingMatch();
     void StoreByte(std::uint8_t c);
     void TestMatch();
+    void JudgeTolerantLine();
     void EndLine();
 
     const ScanOptions options_;
@@ -107,6 +109,15 @@ class LineAssembler {
     int hits_ = 0;
     bool storeFull_ = false;
     int lines_ = 0;
+
+    // With errors allowed no match is tested while the line is stored: the
+    // whole line is judged at its end. The assembly then keeps a match
+    // pending all the time, so that every byte takes the long way and the
+    // file byte after each stored byte is noted for the end-of-word test.
+    const bool tolerant_;
+    const bool wantsHitText_;
+    int nextBytesNoted_ = 0;
+    TolerantPattern tolerantPattern_;
 };
 
 }  // namespace wf

@@ -14,6 +14,7 @@ ScanOptions CurrentScanOptions() {
     options.wordBegin = (AppFlags & kWordBegin) != 0;
     options.wordEnd = (AppFlags & kWordEnd) != 0;
     options.reverseOutput = (ProfileFlags & kReverseOutput) != 0;
+    options.iso8859 = (ProfileFlags & kIso8859Dictionary) != 0;
     options.maxHits = MaxHits;
     options.allowedErrors = AllowedErrors;
     return options;

@@ -89,6 +89,7 @@ struct ScanOptions {
     bool wordBegin = false;
     bool wordEnd = false;
     bool reverseOutput = false;
+    bool iso8859 = false;  // the dictionary's encoding; else UTF-8
     int maxHits = 0;
     int allowedErrors = 0;
 };

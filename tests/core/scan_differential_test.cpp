@@ -52,7 +52,30 @@ std::string Disguise(const std::string& pattern, std::mt19937& random) {
     return text;
 }
 
-std::string GenerateDictionary(const std::string& pattern, std::mt19937& random) {
+// The pattern with one to three bytes inserted, left out or replaced.
+std::string Mistype(const std::string& pattern, std::mt19937& random) {
+    std::string text = pattern;
+    const int edits = std::uniform_int_distribution<int>(1, 3)(random);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+        const std::size_t at = random() % text.size();
+        const char other = "aeiouxs "[random() % 8];
+        switch (random() % 3) {
+            case 0:
+                text.insert(at, 1, other);
+                break;
+            case 1:
+                text.erase(at, 1);
+                break;
+            default:
+                text[at] = other;
+                break;
+        }
+    }
+    return text;
+}
+
+std::string GenerateDictionary(const std::string& pattern, std::mt19937& random,
+                               bool mistyped = false) {
     std::string text;
     const int lines = std::uniform_int_distribution<int>(0, 60)(random);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
@@ -69,7 +92,8 @@ std::string GenerateDictionary(const std::string& pattern, std::mt19937& random)
             if (choice == 0) {
                 text += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
             } else if (choice < 5) {
-                text += Disguise(pattern, random);
+                text +=
+                    Disguise(mistyped && choice < 4 ? Mistype(pattern, random) : pattern, random);
             } else if (kind < 8) {
                 text += kPlainPieces[plainPiece(random)];
             } else {
@@ -100,7 +124,7 @@ std::string AsLingoPad(const std::string& text) {
     return bytes;
 }
 
-void GenerateAndCompare(int rounds);
+void GenerateAndCompare(int rounds, bool tolerant);
 
 void ExpectSameScans(const std::string& bytes, std::mt19937& random) {
     const ScanResult reference = ScanBytes(bytes, ScanMethod::Plain);
@@ -117,17 +141,38 @@ void ExpectSameScans(const std::string& bytes, std::mt19937& random) {
 TEST(ScanDifferentialTest, GeneratedDictionariesWithEveryOption) {
     ForEachSimdLevel([](const char* level) {
         SCOPED_TRACE(level);
-        GenerateAndCompare(600);
+        GenerateAndCompare(600, false);
     });
 }
 
-void GenerateAndCompare(int rounds) {
-    std::mt19937 random(20261220);
+// With errors allowed the fast loop filters by pieces of the expression
+// (long expressions) or judges every line (short ones).
+TEST(ScanDifferentialTest, TolerantScansWithEveryOption) {
+    ForEachSimdLevel([](const char* level) {
+        SCOPED_TRACE(level);
+        GenerateAndCompare(400, true);
+    });
+}
+
+// Long enough for pieces of three bytes and more with up to three errors.
+const char* const kLongPatterns[] = {"hausboot",          "Hausboot ab",  "b\xC3\xA4rboot",
+                                     "to be haus",        "abababababab", "boot-to-be-a-haus",
+                                     "B\xC3\x84rhausboot"};
+
+void GenerateAndCompare(int rounds, bool tolerant) {
+    std::mt19937 random(tolerant ? 20270102 : 20261220);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         SearchSetup setup;
-        setup.expression = kPatterns[random() % std::size(kPatterns)];
-        const std::string text = GenerateDictionary(setup.expression, random);
+        if (tolerant) {
+            setup.allowedErrors = static_cast<std::int32_t>(1 + random() % 3);
+            setup.expression = random() % 2 == 0
+                                   ? kLongPatterns[random() % std::size(kLongPatterns)]
+                                   : kPatterns[random() % std::size(kPatterns)];
+        } else {
+            setup.expression = kPatterns[random() % std::size(kPatterns)];
+        }
+        const std::string text = GenerateDictionary(setup.expression, random, tolerant);
         setup.options = static_cast<std::uint32_t>(random() % 64);
         setup.profile =
             static_cast<std::uint32_t>(random() % 8) & (kReverseOutput | kIso8859Dictionary);

@@ -21,6 +21,7 @@ void PrepareSearch(const SearchSetup& setup) {
     AppFlags = setup.options;
     ProfileFlags = setup.profile;
     MaxHits = setup.maxHits;
+    AllowedErrors = setup.allowedErrors;
     const std::u16string wide = ToWide(setup.expression);
     const std::size_t units =
         wide.size() < kHistoryEntryUnits - 1 ? wide.size() : kHistoryEntryUnits - 1;

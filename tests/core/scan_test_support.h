@@ -18,6 +18,7 @@ struct SearchSetup {
     std::uint32_t options = 0;  // AppFlags bits 0-5
     std::uint32_t profile = 0;  // ProfileFlags
     std::int32_t maxHits = kNoHitLimit;
+    std::int32_t allowedErrors = 0;
 };
 
 // Resets the core state, applies the setup and prepares the pattern.

@@ -5,7 +5,8 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ clang clang-format clang-tidy libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 fonts-dejavu-core libicu-dev libgtest-dev libbenchmark-dev libstb-dev xvfb xdotool xclip xauth imagemagick x11-utils
-desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3 chromium"
+desktop-file-utils appstream groff lintian dpkg-dev fakeroot file gzip python3 chromium
+tre-agrep"
 
 missing=""
 for package in $PACKAGES; do
