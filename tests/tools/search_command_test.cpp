@@ -104,6 +104,34 @@ TEST_F(SearchCommandTest, CountAndHitLimit) {
     EXPECT_EQ(result.exitStatus, 1);
 }
 
+// The tolerant search through every kind of output.
+TEST_F(SearchCommandTest, ErrorsAllowTheMistypedExpression) {
+    test::ProcessResult result = Run({"--color", "always", "-k", "1", "Gebeude"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "Haus {n}; \x1b[1mGebäude\x1b[22m {n}\n  house; building\n");
+    EXPECT_EQ(result.err, "Search ended: 1 hits of 4\n");
+    EXPECT_EQ(Run({"--errors=0", "Gebeude"}).exitStatus, 1);
+    EXPECT_EQ(Run({"--count", "--errors", "2", "Mais"}).out, "3\n");  // Maus, Haus twice
+    // Options keep their meaning: "hous" is one error from "Haus", "house"
+    // and "mous", but only "Haus" (before a blank) and "house" (before ";")
+    // end a word, both in the same line.
+    EXPECT_EQ(Run({"--count", "-k", "1", "--word-end", "hous"}).out, "1\n");
+    EXPECT_EQ(Run({"--count", "-k", "1", "hous"}).out, "3\n");
+    EXPECT_EQ(Run({"--count", "-k", "1", "--direction", ">>", "hous"}).out, "2\n");
+
+    result = Run({"-k", "1", "--export-csv", Path("hits.csv"), "Gebeude"});
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::string csv = test::ReadFileBytes(dir_ / "hits.csv");
+    EXPECT_NE(csv.find("Gebäude"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("Maus"), std::string::npos) << csv;
+
+    test::WriteFileBytes(dir_ / "de-en_pad.txt", "");
+    result = Run({"-k", "1", "--append-to-scratchpad", "Gebeude"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(test::ReadFileBytes(dir_ / "de-en_pad.txt"),
+              "Haus {n}; Gebäude {n} :: house; building\r\n");
+}
+
 TEST_F(SearchCommandTest, ProfileFromTheSettingsFileAndOverrides) {
     test::WriteFileBytes(dir_ / "wordferret.ini",
                          "[Test]\nDataBase=de-en.txt\nLineBegin=1\nWordBegin=1\nMaxHits=5\n");
@@ -205,6 +233,9 @@ TEST_F(SearchCommandTest, BadSearchOptions) {
         {"-m", "10000", "haus"},
         {"-m", "-1", "haus"},
         {"-m", "many", "haus"},
+        {"-k", "4", "haus"},
+        {"--errors", "-1", "haus"},
+        {"-k", "one", "haus"},
         {"--color", "red", "haus"},
         {"--language", "fr", "haus"},
         {"--count"},
@@ -236,6 +267,7 @@ TEST_F(SearchCommandTest, BadOptionMessages) {
          "invalid value '10000' for --max-hits (0 to 9999; 0 means no limit)"},
         {{"--color", "red", "haus"},
          "invalid value 'red' for --color ('auto', 'always' or 'never')"},
+        {{"--errors=4", "haus"}, "invalid value '4' for --errors (0 to 3)"},
         {{"--language", "fr", "haus"}, "invalid value 'fr' for --language ('en' or 'de')"},
         {{"haus", "-m"}, "option '-m' needs a value"},
         {{"--dict=", "haus"}, "option '--dict' needs a value"},

@@ -77,6 +77,17 @@ std::string SetMaxHits(const OptionUse& use, Options& options) {
     return {};
 }
 
+std::string SetAllowedErrors(const OptionUse& use, Options& options) {
+    std::int32_t errors = -1;
+    const char* const end = use.value.data() + use.value.size();
+    const auto [stop, error] = std::from_chars(use.value.data(), end, errors);
+    if (error != std::errc() || stop != end || errors < 0 || errors > kMaxAllowedErrors) {
+        return InvalidValue(use, "0 to 3");
+    }
+    options.search.allowedErrors = errors;
+    return {};
+}
+
 std::string SetSettingsFile(const OptionUse& use, Options& options) {
     if (options.hasSettingsFile) {
         return "option " + QuotedArgument(use.name) + " given twice";
@@ -195,6 +206,13 @@ constexpr auto kOptionRows = std::to_array<OptionRow>({
      "N",
      SetMaxHits,
      "stop after N hit lines (1 to 9999; 0: no limit)"},
+    {{"-k", "--errors"},
+     ValueKind::Text,
+     "N",
+     SetAllowedErrors,
+     "also find stretches within N errors of the\n"
+     "expression (0 to 3; 0: the exact search); an error\n"
+     "is one character inserted, left out or replaced"},
     {{"--language"},
      ValueKind::Text,
      "en|de",

@@ -63,6 +63,7 @@ bool ApplyOverrides(const SearchRequest& r, std::FILE* err) {
     if (r.maxHits) {
         MaxHits = *r.maxHits == 0 ? kNoHitLimit : *r.maxHits;
     }
+    AllowedErrors = r.allowedErrors;
     return true;
 }
 

@@ -4,7 +4,7 @@ namespace wf::cli {
 
 bool SearchRequest::HasSearchOptions() const {
     return dictionary || appFlags.mask != 0 || profileFlags.mask != 0 || maxHits || countOnly ||
-           color != ColorMode::Auto;
+           allowedErrors != 0 || color != ColorMode::Auto;
 }
 
 }  // namespace wf::cli

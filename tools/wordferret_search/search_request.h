@@ -32,6 +32,7 @@ struct SearchRequest {
     FlagOverride appFlags;                // the search options and the direction
     FlagOverride profileFlags;            // encoding, format, reverse output, language
     std::optional<std::int32_t> maxHits;  // 0: no limit
+    std::int32_t allowedErrors = 0;
     bool countOnly = false;
     ColorMode color = ColorMode::Auto;
 
