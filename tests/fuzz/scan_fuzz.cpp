@@ -70,8 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        ((data[1] & 0x80) != 0 ? wf::kLingoPadDictionary : 0);
     wf::MaxHits = (data[1] & 0x40) != 0 ? 1 + (data[1] & 3) : wf::kNoHitLimit;
     const std::size_t block = 1 + data[2];
+#ifdef WF_FUZZ_TOLERANT
+    // One to three errors, and expressions long enough for the piece filter.
+    wf::AllowedErrors = 1 + (data[0] >> 6) % 3;
+    const std::size_t patternLength = data[3] % 16;
+#else
     // The pattern: up to 7 bytes taken as Latin-1 units.
     const std::size_t patternLength = data[3] % 8;
+#endif
     if (size < 4 + patternLength) {
         return 0;
     }
