@@ -28,5 +28,7 @@ inline constexpr int kLookupCommand = 6014;
 inline constexpr int kSearchBarCommand = 6015;
 inline constexpr int kSearchBarCommits = 1;
 inline constexpr int kSearchBarAsYouType = 0;
+// F3 after a search that found nothing: the same search with one error.
+inline constexpr int kTolerantSearchCommand = 6016;
 
 }  // namespace wf

@@ -116,6 +116,18 @@ void SearchCommand(HWND window, int /*id*/) {
     RunSearchDialog(window, dictionaryExists ? StartMessageText.data() : DictionaryPath.data());
 }
 
+// F3 takes up the status line's offer: the search just made, with one error.
+void TolerantSearchCommand(HWND window, int /*id*/) {
+    if (!TolerantSearchOffered || ResultFillPos != 0) {
+        return;  // no offer, or the list shows something else by now
+    }
+    const std::int32_t errors = AllowedErrors;
+    AllowedErrors = 1;
+    ClearResultList(window, 0);
+    ScanDictionary(window);
+    AllowedErrors = errors;
+}
+
 void ActivationCommand(HWND window, int id);
 
 void LookupCommand(HWND window, int /*id*/) {
@@ -171,6 +183,7 @@ constexpr CommandRoute kCommandRoutes[] = {
     {kAboutCommand, Refusal::WhileDialogOpen, true, ShowAboutBox},
     {kGettingStartedCommand, Refusal::WhileScanning, false, GettingStartedCommand},
     {kSearchCommand, Refusal::Never, false, SearchCommand},
+    {kTolerantSearchCommand, Refusal::WhileScanningOrDialogOpen, true, TolerantSearchCommand},
     {kActivateCommand, Refusal::WhileDialogOpen, false, ActivationCommand},
     // The modal guard is set by RunSettingsCommand, which also rebuilds the view.
     {kSettingsCommand, Refusal::WhileScanningOrDialogOpen, false, OpenSettingsDialog},

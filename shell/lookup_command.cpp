@@ -14,9 +14,11 @@
 #include "settings/program_paths.h"
 #include "shell/handed_search.h"
 #include "shell/lookup_text.h"
+#include "shell/scan_dictionary.h"
 #include "shell/search_dialog.h"
 #include "shell/startup.h"
 #include "shell/window_layout.h"
+#include "texts/scan_status_text.h"
 
 namespace wf {
 
@@ -78,7 +80,15 @@ void RunLookupCommand(HWND window) {
         AppFlags |= kNoDictionary;
     }
     const ScanSummary summary = RunHandedSearch(window, expression);
-    AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());
+    if (TolerantSearchOffered) {
+        // The caller gets the count line, as from wordferret-search; the
+        // status line keeps its offer.
+        FormatScanOutcome(summary.outcome, summary.hits, summary.lines);
+        AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());
+        FormatTolerantSearchOffer();
+    } else {
+        AnswerHandedLookup(ticket, AnswerFor(summary), StatusText.data());
+    }
     // The history changed; the state file is written after the answer, so
     // that the waiting start does not wait for the disk as well.
     SaveDesktopState();

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "shell/scan_dictionary.h"
 
 #include <array>
 
@@ -138,6 +139,11 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             HandleListScroll(window, HWND::FromParam(lParam), LOWORD(wParam), HIWORD(wParam));
             return 0;
         case WM_KEYDOWN:
+            if (wParam == VK_F3) {
+                // The status line's offer after a search without hits.
+                PostMessage(window, WM_COMMAND, MAKEWPARAM(kTolerantSearchCommand, 0), 0);
+                return 0;
+            }
             HandleListKeyDown(window, static_cast<int>(wParam), kSearchCommand);
             return 0;
         case WM_MOUSEMOVE:

@@ -5,6 +5,7 @@
 #include "core/result_buffer.h"
 #include "core/scan_engine.h"
 #include "core/scan_sink.h"
+#include "core/search_options.h"
 #include "core/shared_buffers.h"
 #include "settings/program_paths.h"
 #include "shell/main_menu_bar.h"
@@ -50,8 +51,13 @@ class MainWindowScanSink final : public ScanSink {
     void PumpMessages() override { wf::PumpMessages(); }
 
     void ShowOutcome(ScanOutcome outcome, int hits, int lines) override {
-        summary_ = {outcome, hits};
-        FormatScanOutcome(outcome, hits, lines);
+        summary_ = {outcome, hits, lines};
+        TolerantSearchOffered = outcome == ScanOutcome::Ended && hits == 0 && AllowedErrors == 0;
+        if (TolerantSearchOffered) {
+            FormatTolerantSearchOffer();
+        } else {
+            FormatScanOutcome(outcome, hits, lines);
+        }
         ShowStatusText(window_, nullptr);
     }
 

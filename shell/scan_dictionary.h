@@ -6,6 +6,7 @@
 
 #include "core/scan_sink.h"
 #include "platform/windows/handles.h"
+#include "shell/shell_state.h"
 
 namespace wf {
 
@@ -13,7 +14,12 @@ namespace wf {
 struct ScanSummary {
     ScanOutcome outcome = ScanOutcome::DictionaryMissing;
     int hits = 0;
+    int lines = 0;
 };
+
+// Whether the status line offers the tolerant search: the last scan was an
+// exact one and ended without a hit.
+inline bool& TolerantSearchOffered = ProgramShell.tolerantSearchOffered;
 
 // One complete scan of the active dictionary for the prepared pattern.
 // Preconditions: PreparePattern has run, the list was cleared with

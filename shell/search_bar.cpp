@@ -446,6 +446,10 @@ bool IsSearchBarMessage(const MSG* msg) {
         }
         return true;
     }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F3) {
+        PostMessage(MainWindowOfBar(), WM_COMMAND, MAKEWPARAM(kTolerantSearchCommand, 0), 0);
+        return true;
+    }
     return IsDialogMessage(SearchBarWindow, msg);
 }
 

@@ -41,6 +41,8 @@ struct ShellState {
     bool searchAsYouType = true;
     // The search dialog while it is open, for a look-up that must close it.
     HWND openSearchDialog{};
+    // The status line offers the tolerant search (F3).
+    bool tolerantSearchOffered = false;
 };
 
 extern ShellState ProgramShell;

@@ -52,6 +52,8 @@ constexpr std::array<TextEntry, kTextCount> kTextEntries{{
     {TextId::SearchStoppedListFullStatus,
      {u"Search stopped, the list is full: %d hits of %d",
       u"Suche beendet, die Liste ist voll: %d Treffer von %d"}},
+    {TextId::TolerantSearchOffer,
+     {u"No hits. Press F3 to search with 1 error", u"Keine Treffer. F3 sucht mit 1 Fehler"}},
     {TextId::DictionaryNotFound,
      {u"Error: Cannot find dictionary file", u"Fehler: W\u00F6rterbuchdatei nicht gefunden"}},
 

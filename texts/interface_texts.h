@@ -60,6 +60,7 @@ enum class TextId : std::uint16_t {
     SearchEndedStatus,
     SearchCancelledStatus,
     SearchStoppedListFullStatus,
+    TolerantSearchOffer,
     DictionaryNotFound,
     // Settings dialog
     Dictionaries,

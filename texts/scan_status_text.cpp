@@ -42,4 +42,8 @@ void FormatScanOutcome(ScanOutcome outcome, int hits, int lines) {
     }
 }
 
+void FormatTolerantSearchOffer() {
+    CopyText(TextId::TolerantSearchOffer);
+}
+
 }  // namespace wf

@@ -13,4 +13,8 @@ void FormatScanProgress(int hits, int lines);
 // scan that could not start.
 void FormatScanOutcome(ScanOutcome outcome, int hits, int lines);
 
+// "No hits. Press F3 to search with 1 error": an exact search that ended
+// without a hit offers the tolerant one.
+void FormatTolerantSearchOffer();
+
 }  // namespace wf
