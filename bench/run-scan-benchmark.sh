@@ -22,15 +22,8 @@ tool=build/bench-release/bin/wordferret-search
 . bench/missing-packages.sh
 install_missing_packages trans-de-en ripgrep hyperfine time
 
-mkdir -p "$data_dir"
-if [ ! -s "$data" ] || [ "$data" -ot "$source_list" ]; then
-    echo "Building the tenfold word list in $data"
-    : > "$data.part"
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        cat "$source_list" >> "$data.part"
-    done
-    mv "$data.part" "$data"
-fi
+. bench/tenfold-word-list.sh
+build_tenfold_word_list "$source_list" "$data"
 
 cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWF_BUILD_TESTS=OFF \
     > build/bench-release.log 2>&1 || { cat build/bench-release.log; exit 1; }

@@ -20,7 +20,7 @@
 namespace wf {
 
 // Pieces shorter than this many bytes occur in too many lines to filter.
-inline constexpr int kMinFilterPieceBytes = 3;
+inline constexpr int kMinFilterPieceBytes = 2;
 
 class TolerantFilter {
   public:

@@ -39,25 +39,6 @@ wait_until menu_bar_drawn || fail "window drawn"
 wait_until settled || fail "hits at start"
 shot start
 
-# File is the menu bar's first button, at the bottom left; Export is the
-# fourth entry of its menu, CSV the second of Export's. The save dialog
-# takes a full path in its name field.
-export_csv() {
-    rm -f "$out.$1.csv"
-    before=$(window_sum)
-    xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
-    wait_until changed_from "$before" || fail "File menu for $1"
-    wait_until settled || fail "File menu settling for $1"
-    keys Down Down Down Down Right Down Return
-    wait_until dialog_open || fail "save dialog for $1"
-    wait_until settled || fail "save dialog settling for $1"
-    keys ctrl+a
-    type_text "$out.$1.csv"
-    keys Return
-    wait_until dialog_closed || fail "save dialog closing for $1"
-    wait_until test -s "$out.$1.csv" || fail "export for $1"
-    wait_until settled || fail "window after the export for $1"
-}
 export_csv start
 
 # Each look-up from a second start: its output, its status, the list.
