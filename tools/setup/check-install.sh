@@ -115,13 +115,24 @@ echo "desktop entry, AppStream file, manual pages, icons, completion and ReadMe 
 echo "=== where each copy keeps its files"
 home="$work/home"
 mkdir -p "$home"
+# Without a system word list (this machine may have one installed), the
+# default dictionary is the user's data folder's; with one, a first start
+# takes it.
+no_list="$work/no-word-list"
 env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    WF_SYSTEM_WORD_LIST="$no_list" \
     "$prefix/bin/wordferret-search" --show-profile > "$work/installed.txt"
 expect_line "$work/installed.txt" "SettingsPath=$work/config/wordferret/wordferret.ini"
 expect_line "$work/installed.txt" "DictionaryPath=$work/data/wordferret/de-en.txt"
-env -i PATH="$PATH" HOME="$home" "$prefix/bin/wordferret-search" --show-profile > "$work/home.txt"
+env -i PATH="$PATH" HOME="$home" WF_SYSTEM_WORD_LIST="$no_list" \
+    "$prefix/bin/wordferret-search" --show-profile > "$work/home.txt"
 expect_line "$work/home.txt" "SettingsPath=$home/.config/wordferret/wordferret.ini"
 expect_line "$work/home.txt" "DictionaryPath=$home/.local/share/wordferret/de-en.txt"
+printf 'Haus :: house\n' > "$work/word-list"
+env -i PATH="$PATH" HOME="$home" WF_SYSTEM_WORD_LIST="$work/word-list" \
+    "$prefix/bin/wordferret-search" --show-profile > "$work/system-list.txt"
+expect_line "$work/system-list.txt" "DictionaryPath=$work/word-list"
+[ ! -e "$home/.config/wordferret/wordferret.ini" ] || fail "a first start wrote a settings file"
 env -i PATH="$PATH" HOME="$home" "$build/bin/wordferret-search" --show-profile > "$work/portable.txt"
 expect_line "$work/portable.txt" "SettingsPath=$build/bin/wordferret.ini"
 cat "$work/installed.txt" "$work/portable.txt"
