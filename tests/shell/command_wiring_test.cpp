@@ -62,11 +62,11 @@ TEST_F(CommandWiringTest, ExportIsRefusedWhileADialogIsOpenTheScratchpadIsNot) {
 
 TEST_F(CommandWiringTest, ClearAndDeleteAskFirst) {
     WriteFileBytes(Pad(), "Maus :: mouse\r\n");
-    Script({[this] { InjectTap(CentreOf(Item(IDYES))); }});
+    Script({[] { InjectTap(CentreOf(Item(IDYES))); }});
     DispatchCommand(window_, kClearScratchpadCommand, 0, 0);
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(ReadFileBytes(Pad()), "");
-    Script({[this] { InjectTap(CentreOf(Item(IDYES))); }});
+    Script({[] { InjectTap(CentreOf(Item(IDYES))); }});
     DispatchCommand(window_, kDeleteScratchpadCommand, 0, 0);
     EXPECT_TRUE(ScriptFinished());
     EXPECT_FALSE(std::filesystem::exists(Pad()));

@@ -144,14 +144,14 @@ TEST_F(ExportCommandTest, AnExistingFileIsReplacedAfterTheUsersYes) {
                 InjectText(WidePath(dir_ / "hits.csv").c_str());
                 InjectKeyPress(VK_RETURN);
             },
-            [this] { InjectTap(CentreOf(Item(IDYES))); }});
+            [] { InjectTap(CentreOf(Item(IDYES))); }});
     ExportResultList(window_, kExportCsvCommand);
     EXPECT_TRUE(ScriptFinished());
     EXPECT_EQ(ReadFileBytes(dir_ / "hits.csv"), ExpectedCsv());
 }
 
 TEST_F(ExportCommandTest, CancellingWritesNothing) {
-    Script({[this] { InjectTap(CentreOf(Item(IDCANCEL))); }});
+    Script({[] { InjectTap(CentreOf(Item(IDCANCEL))); }});
     ExportResultList(window_, kExportHtmlCommand);
     EXPECT_TRUE(ScriptFinished());
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {

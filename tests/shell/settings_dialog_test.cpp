@@ -788,7 +788,7 @@ TEST_F(SettingsDialogTest, AnUnreadableOrTooLargeFileIsNotWritten) {
     Start("");
     for (const Case& c : cases) {
         Restart(c.file);
-        std::vector<Step> steps = {[&c](HWND dialog) {
+        std::vector<Step> steps = {[](HWND dialog) {
             FailingFileServices = 0;
             Tap(dialog, IDOK);
         }};
