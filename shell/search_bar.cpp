@@ -239,14 +239,14 @@ LRESULT SearchBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-struct ControlSpec {
+struct BarControl {
     const char16_t* className;
     int id;
     std::uint32_t style;
 };
 
 // In tab order.
-constexpr ControlSpec kControls[] = {
+constexpr BarControl kControls[] = {
     {kEditClass, kSearchFieldId, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
     {kComboBoxClass, kHistoryBoxId, WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL},
     {kComboBoxClass, kDirectionBoxId, WS_TABSTOP | CBS_DROPDOWNLIST},
@@ -293,11 +293,11 @@ HWND CreateSearchBar(HWND window) {
     // A drop-down list takes the room of its open list from the height it
     // is created with.
     const int listRoom = UiFontPixelHeight() * 10;
-    for (const ControlSpec& spec : kControls) {
-        const bool dropDown = spec.className == kComboBoxClass;
+    for (const BarControl& entry : kControls) {
+        const bool dropDown = entry.className == kComboBoxClass;
         const HWND control =
-            CreateWindow(spec.className, u"", WS_CHILD | WS_VISIBLE | spec.style, 0, 0, 0,
-                         dropDown ? listRoom : 0, SearchBarWindow, spec.id);
+            CreateWindow(entry.className, u"", WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0,
+                         dropDown ? listRoom : 0, SearchBarWindow, entry.id);
         SendMessage(control, WM_SETFONT, static_cast<WPARAM>(GetUiFont().value), 0);
         made.push_back(control);
     }
